@@ -1,0 +1,13 @@
+# Libraries from Debian's packages (scripts/setup installs them).
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(SQLite3 REQUIRED)
+find_package(nlohmann_json 3 REQUIRED)
+pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET libsodium)
+pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
+if(NIGHTGLASS_TESTS)
+  find_package(GTest REQUIRED)
+endif()
+if(NIGHTGLASS_BENCHMARKS)
+  find_package(benchmark REQUIRED)
+endif()
