@@ -5,6 +5,8 @@
 // listener is not called again, not even later in the same post. A listener added while
 // a post is running is not called by that post. Posting allocates nothing.
 
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "engine/messaging/MessageId.h"
 
 #include <concepts>
@@ -95,6 +97,23 @@ void Post(MessageId<P> id, A&& payload)
     MessageBus::Global().Post(id, std::forward<A>(payload));
 }
 inline void ClearAllMessageTables() { MessageBus::Global().ClearAllMessageTables(); }
+
+// Registers a listener that belongs to a component: once the component is destroyed the
+// listener does nothing, even if no scene change has cleared the tables yet.
+template <typename P, typename F>
+ObserverHandle AddObserver(Component* owner, MessageId<P> id, F&& listener) {
+    Handle<Component> alive(owner);
+    if constexpr (std::is_same_v<P, NoPayload>) {
+        return AddObserver(id, [alive, call = std::forward<F>(listener)]() mutable {
+            if (alive) call();
+        });
+    } else {
+        using Argument = typename PayloadTraits<P>::Argument;
+        return AddObserver(id, [alive, call = std::forward<F>(listener)](Argument value) mutable {
+            if (alive) call(value);
+        });
+    }
+}
 } // namespace Messenger
 
 template <typename P, typename F>

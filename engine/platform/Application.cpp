@@ -1,0 +1,70 @@
+#include "engine/platform/Application.h"
+
+#include "engine/core/Log.h"
+
+#ifndef NIGHTGLASS_VERSION
+#error "NIGHTGLASS_VERSION must be defined by the build"
+#endif
+
+namespace ng {
+namespace {
+
+struct ApplicationState {
+    RuntimePlatform platform = RuntimePlatform::Mobile;
+    bool internetReachable = true;
+    std::string lastOpenedUrl;
+    Application::UrlOpener urlOpener;
+    bool quitRequested = false;
+    int targetFrameRate = 60;
+    bool neverSleep = false;
+    Application::ToastPresenter toastPresenter;
+};
+
+ApplicationState& State() {
+    static ApplicationState state;
+    return state;
+}
+
+} // namespace
+
+RuntimePlatform Application::GetPlatform() { return State().platform; }
+void Application::SetPlatform(RuntimePlatform platform) { State().platform = platform; }
+
+std::string_view Application::Version() { return NIGHTGLASS_VERSION; }
+
+bool Application::IsInternetReachable() { return State().internetReachable; }
+void Application::SetInternetReachable(bool reachable) { State().internetReachable = reachable; }
+
+void Application::OpenURL(std::string_view url) {
+    ApplicationState& state = State();
+    Log::Info("open URL: " + std::string(url));
+    state.lastOpenedUrl = url;
+    if (state.urlOpener) state.urlOpener(url);
+}
+
+const std::string& Application::LastOpenedURL() { return State().lastOpenedUrl; }
+void Application::SetUrlOpener(UrlOpener opener) { State().urlOpener = std::move(opener); }
+
+void Application::Quit() {
+    if (!State().quitRequested) Log::Info("quit requested");
+    State().quitRequested = true;
+}
+
+bool Application::QuitRequested() { return State().quitRequested; }
+
+int Application::GetTargetFrameRate() { return State().targetFrameRate; }
+void Application::SetTargetFrameRate(int framesPerSecond) { State().targetFrameRate = framesPerSecond; }
+
+bool Application::GetNeverSleep() { return State().neverSleep; }
+void Application::SetNeverSleep(bool neverSleep) { State().neverSleep = neverSleep; }
+
+void Application::ShowToast(std::string_view text) {
+    Log::Info("toast: " + std::string(text));
+    if (State().toastPresenter) State().toastPresenter(text);
+}
+
+void Application::SetToastPresenter(ToastPresenter presenter) { State().toastPresenter = std::move(presenter); }
+
+void Application::Reset() { State() = ApplicationState{}; }
+
+} // namespace ng

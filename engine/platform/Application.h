@@ -1,0 +1,53 @@
+#pragma once
+// What the game asks of the device it runs on. The headless build answers everything
+// itself (logging what a device would show); a desktop or mobile backend plugs in its
+// own opener and presenter at startup. Main-thread only.
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace ng {
+
+enum class RuntimePlatform { Mobile, Desktop };
+
+class Application {
+public:
+    using UrlOpener = std::function<void(std::string_view url)>;
+    using ToastPresenter = std::function<void(std::string_view text)>;
+
+    // Mobile unless a backend says otherwise: the headless build plays the mobile flow.
+    static RuntimePlatform GetPlatform();
+    static void SetPlatform(RuntimePlatform platform);
+
+    static std::string_view Version();
+
+    static bool IsInternetReachable();
+    static void SetInternetReachable(bool reachable);
+
+    // Always logged and remembered; handed to the opener when one is set.
+    static void OpenURL(std::string_view url);
+    static const std::string& LastOpenedURL();
+    static void SetUrlOpener(UrlOpener opener);
+
+    // Asks the main loop to stop after the current frame.
+    static void Quit();
+    static bool QuitRequested();
+
+    static int GetTargetFrameRate();
+    static void SetTargetFrameRate(int framesPerSecond);
+
+    // Keeps the screen on while playing: a horror game goes dark enough for the
+    // device to think nobody is watching.
+    static bool GetNeverSleep();
+    static void SetNeverSleep(bool neverSleep);
+
+    // Logged, then shown by the presenter when one is set.
+    static void ShowToast(std::string_view text);
+    static void SetToastPresenter(ToastPresenter presenter);
+
+    // Back to the defaults above, with no opener or presenter (tests).
+    static void Reset();
+};
+
+} // namespace ng

@@ -1,0 +1,162 @@
+#include "engine/platform/Database.h"
+
+#include "engine/core/Log.h"
+
+#include <sqlite3.h>
+
+#include <ctime>
+#include <string>
+#include <system_error>
+
+namespace ng {
+namespace {
+
+// Both stores live here so a single open decides whether the file is healthy. `value` in
+// the preference table has no declared type on purpose: without a column affinity SQLite
+// keeps each value's own storage class, which is how a read tells an int from a float
+// from a text.
+constexpr const char* Schema =
+    "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, value);"
+    "CREATE TABLE IF NOT EXISTS obscured (key TEXT PRIMARY KEY NOT NULL, value BLOB NOT NULL);";
+
+bool MeansDamaged(int result) {
+    int primary = result & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+std::string Timestamp() {
+    std::time_t now = std::time(nullptr);
+    std::tm parts{};
+    gmtime_r(&now, &parts);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &parts);
+    return text;
+}
+
+// Never overwrites an earlier damaged copy: two bad starts in one second keep both.
+std::filesystem::path AsideName(const std::filesystem::path& file) {
+    std::string base = file.string() + ".damaged-" + Timestamp();
+    std::filesystem::path candidate = base;
+    std::error_code ignored;
+    for (int attempt = 2; std::filesystem::exists(candidate, ignored); ++attempt) {
+        candidate = base + "-" + std::to_string(attempt);
+    }
+    return candidate;
+}
+
+// The journal files belong to the damaged file; left behind, SQLite could replay them
+// into the fresh database.
+void MoveCompanion(const std::filesystem::path& file, const std::filesystem::path& aside, const char* suffix) {
+    std::filesystem::path companion = file.string() + suffix;
+    std::error_code error;
+    if (!std::filesystem::exists(companion, error)) return;
+    std::filesystem::rename(companion, aside.string() + suffix, error);
+}
+
+} // namespace
+
+Database::Database(std::filesystem::path fileIn, std::chrono::milliseconds busyTimeoutIn)
+    : file(std::move(fileIn)), busyTimeout(busyTimeoutIn) {
+    OpenResult result = TryOpen(file);
+    if (result.outcome == OpenOutcome::Ready) {
+        persistent = true;
+        return;
+    }
+    CloseHandle();
+
+    if (result.outcome == OpenOutcome::Failed) {
+        Log::Error("storage: cannot use " + file.string() + " (" + result.reason +
+                   "); changes will not be kept after this session");
+        OpenInMemory();
+        return;
+    }
+
+    std::filesystem::path aside = AsideName(file);
+    std::error_code moveError;
+    std::filesystem::rename(file, aside, moveError);
+    if (moveError) {
+        // Replacing a file that could not be kept would destroy the only copy.
+        Log::Error("storage: " + file.string() + " is damaged (" + result.reason + ") and could not be moved aside (" +
+                   moveError.message() + "); changes will not be kept after this session");
+        OpenInMemory();
+        return;
+    }
+    MoveCompanion(file, aside, "-wal");
+    MoveCompanion(file, aside, "-journal");
+    Log::Error("storage: " + file.string() + " is damaged (" + result.reason + "); kept it as " + aside.string() +
+               " and started a fresh database");
+
+    OpenResult fresh = TryOpen(file);
+    if (fresh.outcome == OpenOutcome::Ready) {
+        persistent = true;
+        return;
+    }
+    CloseHandle();
+    Log::Error("storage: cannot create a fresh " + file.string() + " (" + fresh.reason +
+               "); changes will not be kept after this session");
+    OpenInMemory();
+}
+
+Database::~Database() { CloseHandle(); }
+
+Database::OpenResult Database::TryOpen(const std::filesystem::path& path) {
+    int result = sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (result != SQLITE_OK) {
+        return {MeansDamaged(result) ? OpenOutcome::Damaged : OpenOutcome::Failed,
+                handle ? sqlite3_errmsg(handle) : sqlite3_errstr(result)};
+    }
+    sqlite3_extended_result_codes(handle, 1);
+    sqlite3_busy_timeout(handle, static_cast<int>(busyTimeout.count()));
+
+    auto failure = [this](int code) {
+        return OpenResult{MeansDamaged(code) ? OpenOutcome::Damaged : OpenOutcome::Failed, sqlite3_errmsg(handle)};
+    };
+
+    // WAL lets a second process read while the first writes, and a commit is a single
+    // append, so an interrupted write never leaves a half-changed store.
+    result = sqlite3_exec(handle, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+    if (result != SQLITE_OK) return failure(result);
+
+    // quick_check reads every page but skips the index cross-checks: cheap enough for a
+    // store this small, and it finds damage now instead of in the middle of a game.
+    sqlite3_stmt* check = nullptr;
+    result = sqlite3_prepare_v2(handle, "PRAGMA quick_check", -1, &check, nullptr);
+    if (result != SQLITE_OK) return failure(result);
+    // The report can run to many lines; the first few say enough, on one log line.
+    std::string problems;
+    int reported = 0;
+    while ((result = sqlite3_step(check)) == SQLITE_ROW) {
+        const unsigned char* line = sqlite3_column_text(check, 0);
+        std::string text = line ? reinterpret_cast<const char*>(line) : "";
+        if (text == "ok" || ++reported > 3) continue;
+        for (char& c : text) {
+            if (c == '\n') c = ' ';
+        }
+        problems += (problems.empty() ? "" : "; ") + text;
+    }
+    sqlite3_finalize(check);
+    if (result != SQLITE_DONE) return failure(result);
+    if (!problems.empty()) return {OpenOutcome::Damaged, "integrity check: " + problems};
+
+    result = sqlite3_exec(handle, Schema, nullptr, nullptr, nullptr);
+    if (result != SQLITE_OK) return failure(result);
+    return {OpenOutcome::Ready, {}};
+}
+
+void Database::OpenInMemory() {
+    if (sqlite3_open(":memory:", &handle) == SQLITE_OK &&
+        sqlite3_exec(handle, Schema, nullptr, nullptr, nullptr) == SQLITE_OK) {
+        return;
+    }
+    Log::Error("storage: cannot open even an in-memory database; nothing can be stored");
+    CloseHandle();
+}
+
+void Database::CloseHandle() {
+    // Stores own their statements and are destroyed first, so close_v2 has nothing
+    // outstanding; it would still defer the close safely if something were.
+    sqlite3_close_v2(handle);
+    handle = nullptr;
+}
+
+} // namespace ng

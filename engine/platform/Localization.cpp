@@ -1,0 +1,142 @@
+#include "engine/platform/Localization.h"
+
+#include "engine/core/Log.h"
+#include "engine/platform/ContentFolder.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <map>
+#include <optional>
+#include <set>
+#include <unordered_map>
+
+namespace ng {
+namespace {
+
+struct TermHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+
+using TermTable = std::unordered_map<std::string, std::string, TermHash, std::equal_to<>>;
+
+struct LocalizationState {
+    std::string language{Localization::FallbackLanguage};
+    std::map<std::string, TermTable, std::less<>> tables;
+    std::set<std::string, std::less<>> reportedTerms;
+};
+
+LocalizationState& State() {
+    static LocalizationState state;
+    return state;
+}
+
+// The code becomes part of a file path, so anything but letters, digits, '-' and '_' is
+// refused rather than allowed to reach outside the localization folder.
+bool IsValidCode(std::string_view code) {
+    if (code.empty()) return false;
+    for (char c : code) {
+        bool allowed = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+        if (!allowed) return false;
+    }
+    return true;
+}
+
+TermTable LoadTable(std::string_view code) {
+    TermTable table;
+    if (!IsValidCode(code)) {
+        Log::Error("localization: '" + std::string(code) + "' is not a language code");
+        return table;
+    }
+    std::filesystem::path file = ContentFolder::Get() / "localization" / (std::string(code) + ".json");
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream) {
+        // Only the fallback table is required; another language may simply not be shipped.
+        std::string message = "localization: no table for '" + std::string(code) + "' at " + file.string();
+        if (code == Localization::FallbackLanguage) Log::Error(message);
+        else Log::Warning(message + "; using English");
+        return table;
+    }
+    nlohmann::json parsed = nlohmann::json::parse(stream, nullptr, false);
+    if (parsed.is_discarded() || !parsed.is_object()) {
+        Log::Error("localization: " + file.string() + " is not a JSON object of terms; ignoring it");
+        return table;
+    }
+    table.reserve(parsed.size());
+    for (auto& [term, text] : parsed.items()) {
+        if (!text.is_string()) {
+            Log::Warning("localization: term '" + term + "' in " + file.string() + " is not text; ignoring it");
+            continue;
+        }
+        table.emplace(term, text.get<std::string>());
+    }
+    return table;
+}
+
+const TermTable& Table(std::string_view code) {
+    auto& tables = State().tables;
+    auto found = tables.find(code);
+    if (found == tables.end()) found = tables.emplace(std::string(code), LoadTable(code)).first;
+    return found->second;
+}
+
+const std::string* Find(const TermTable& table, std::string_view term) {
+    auto found = table.find(term);
+    return found == table.end() ? nullptr : &found->second;
+}
+
+} // namespace
+
+void Localization::SetLanguage(std::string code) { State().language = std::move(code); }
+
+const std::string& Localization::Language() { return State().language; }
+
+std::string Localization::Get(std::string_view term) {
+    LocalizationState& state = State();
+    if (const std::string* text = Find(Table(state.language), term)) return *text;
+    if (state.language != FallbackLanguage) {
+        if (const std::string* text = Find(Table(FallbackLanguage), term)) return *text;
+    }
+    if (state.reportedTerms.find(term) == state.reportedTerms.end()) {
+        state.reportedTerms.emplace(term);
+        Log::Warning("localization: unknown term '" + std::string(term) + "'");
+    }
+    return std::string(term);
+}
+
+std::string Localization::Format(std::string_view term, const std::vector<TextParam>& params) {
+    std::string text = Get(term);
+    std::string result;
+    result.reserve(text.size());
+    size_t at = 0;
+    while (at < text.size()) {
+        size_t open = text.find('{', at);
+        size_t close = open == std::string::npos ? std::string::npos : text.find('}', open + 1);
+        if (close == std::string::npos) break;
+        open = text.rfind('{', close);  // "{a {time}" holds the placeholder "{time}"
+        result.append(text, at, open - at);
+        std::string_view name(text.data() + open + 1, close - open - 1);
+        const TextParam* param = nullptr;
+        for (const TextParam& candidate : params) {
+            if (candidate.name == name) {
+                param = &candidate;
+                break;
+            }
+        }
+        // Values are inserted as they are, never scanned again: a player name holding
+        // "{time}" must not be expanded.
+        if (param) result += param->value;
+        else result.append(text, open, close - open + 1);
+        at = close + 1;
+    }
+    result.append(text, at, std::string::npos);
+    return result;
+}
+
+void Localization::Reload() {
+    State().tables.clear();
+    State().reportedTerms.clear();
+}
+
+} // namespace ng
