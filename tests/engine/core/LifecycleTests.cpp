@@ -34,8 +34,8 @@ class Passive : public Component {};
 
 class LifecycleTest : public ::testing::Test {
 protected:
+    std::vector<std::string> journal; // outlives the engine, whose teardown still runs hooks
     Engine engine;
-    std::vector<std::string> journal;
     Scene& scene() { return engine.ActiveScene(); }
 };
 
