@@ -11,3 +11,15 @@ endif()
 if(NIGHTGLASS_BENCHMARKS)
   find_package(benchmark REQUIRED)
 endif()
+pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
+pkg_check_modules(OPENAL REQUIRED IMPORTED_TARGET openal)
+
+# Recast/Detour ship without a CMake or pkg-config file on Debian.
+find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
+foreach(part Recast Detour)
+  find_library(${part}_LIBRARY ${part} REQUIRED)
+  add_library(Recast::${part} UNKNOWN IMPORTED)
+  set_target_properties(Recast::${part} PROPERTIES
+    IMPORTED_LOCATION "${${part}_LIBRARY}"
+    INTERFACE_INCLUDE_DIRECTORIES "${RECAST_INCLUDE_DIR}")
+endforeach()

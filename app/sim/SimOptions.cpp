@@ -5,6 +5,7 @@
 namespace ng::sim {
 
 namespace {
+
 bool ParseNumber(const std::string& text, double& out) {
     try {
         size_t used = 0;
@@ -14,14 +15,34 @@ bool ParseNumber(const std::string& text, double& out) {
         return false;
     }
 }
+
+template <typename T>
+bool ParseWhole(const std::string& text, T& out) {
+    const auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return status == std::errc() && end == text.data() + text.size();
+}
+
+template <typename E>
+bool ParseName(const std::string& text, E& out) {
+    const auto value = Parse<E>(text);
+    if (value) out = *value;
+    return value.has_value();
+}
+
 } // namespace
 
 const char* SimUsage() {
     return "usage: nightglass-sim [options]\n"
-           "  --scene NAME         scene to run (default Empty)\n"
-           "  --max-seconds S      game seconds to run (default 10)\n"
-           "  --step S             fixed frame time in seconds (default 1/60)\n"
+           "  --level NAME         level to play (default Mansion)\n"
+           "  --difficulty NAME    Casual, Easy, Normal, Hard or Nightmare (default Normal)\n"
+           "  --enemy NAME         the monster (default Daruro)\n"
+           "  --mode NAME          STANDARD, ENDLESS, HALLOWEEN or PIXEL (default STANDARD)\n"
            "  --seed N             random seed (default 1)\n"
+           "  --frames N           frames to run at most\n"
+           "  --max-seconds S      game seconds to run at most (default 120)\n"
+           "  --step S             fixed frame time in seconds (default 1/60)\n"
+           "  --no-walk            the player stands still instead of touring the level\n"
+           "  --validate NAME      check a level and exit (0 when it is sound)\n"
            "  --data-dir DIR       where preferences and logs are kept\n"
            "  --trace NAME         log the state changes of the named object\n"
            "  --help, --version\n";
@@ -31,41 +52,51 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, 
     SimOptions options;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        auto value = [&](std::string& out) {
+        std::string text;
+        auto value = [&]() {
             if (i + 1 >= args.size()) {
                 error = arg + " needs a value";
                 return false;
             }
-            out = args[++i];
+            text = args[++i];
             return true;
         };
-        std::string text;
+        auto bad = [&](const char* what) {
+            error = arg + " needs " + what + ", not \"" + text + "\"";
+            return std::nullopt;
+        };
         if (arg == "--help" || arg == "-h") {
             options.help = true;
         } else if (arg == "--version") {
             options.version = true;
-        } else if (arg == "--scene") {
-            if (!value(options.scene)) return std::nullopt;
-        } else if (arg == "--data-dir") {
-            if (!value(options.dataDir)) return std::nullopt;
-        } else if (arg == "--trace") {
-            if (!value(text)) return std::nullopt;
-            options.trace.push_back(text);
+        } else if (arg == "--no-walk") {
+            options.walk = false;
+        } else if (arg == "--level" || arg == "--validate" || arg == "--data-dir" || arg == "--trace") {
+            if (!value()) return std::nullopt;
+            if (arg == "--level") options.level = text;
+            if (arg == "--validate") options.validate = text;
+            if (arg == "--data-dir") options.dataDir = text;
+            if (arg == "--trace") options.trace.push_back(text);
+        } else if (arg == "--difficulty") {
+            if (!value()) return std::nullopt;
+            if (!ParseName(text, options.difficulty)) return bad("a difficulty");
+        } else if (arg == "--enemy") {
+            if (!value()) return std::nullopt;
+            if (!ParseName(text, options.enemy)) return bad("a monster name");
+        } else if (arg == "--mode") {
+            if (!value()) return std::nullopt;
+            if (!ParseName(text, options.mode)) return bad("a mode");
         } else if (arg == "--max-seconds" || arg == "--step") {
             double number = 0;
-            if (!value(text)) return std::nullopt;
-            if (!ParseNumber(text, number) || number <= 0) {
-                error = arg + " needs a positive number, not \"" + text + "\"";
-                return std::nullopt;
-            }
+            if (!value()) return std::nullopt;
+            if (!ParseNumber(text, number) || number <= 0) return bad("a positive number");
             (arg == "--step" ? options.step : options.maxSeconds) = number;
+        } else if (arg == "--frames") {
+            if (!value()) return std::nullopt;
+            if (!ParseWhole(text, options.frames) || options.frames <= 0) return bad("a positive whole number");
         } else if (arg == "--seed") {
-            if (!value(text)) return std::nullopt;
-            const auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), options.seed);
-            if (status != std::errc() || end != text.data() + text.size()) {
-                error = "--seed needs a whole number, not \"" + text + "\"";
-                return std::nullopt;
-            }
+            if (!value()) return std::nullopt;
+            if (!ParseWhole(text, options.seed)) return bad("a whole number");
         } else {
             error = "unknown argument \"" + arg + "\"";
             return std::nullopt;

@@ -1,6 +1,8 @@
 #pragma once
 // Command line of the headless simulator.
 
+#include "game/core/Enums.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -9,12 +11,18 @@
 namespace ng::sim {
 
 struct SimOptions {
-    std::string scene = "Empty";
-    std::string dataDir;           // empty: the usual data folder
+    std::string level = "Mansion";
+    std::string validate;           // a level to check instead of playing
+    std::string dataDir;            // empty: the usual data folder
     std::vector<std::string> trace; // objects whose state changes are logged
-    double maxSeconds = 10.0;      // game seconds to run
-    double step = 1.0 / 60.0;      // fixed frame time
+    Difficulty difficulty = Difficulty::Normal;
+    Enemy enemy = Enemy::Daruro;
+    Mode mode = Mode::STANDARD;
+    double maxSeconds = 120.0;      // game seconds to run at most
+    int64_t frames = 0;             // frames to run at most (0: no limit but maxSeconds)
+    double step = 1.0 / 60.0;       // fixed frame time
     uint32_t seed = 1;
+    bool walk = true;               // the scripted player tours the level
     bool help = false;
     bool version = false;
 };

@@ -1,14 +1,23 @@
-// nightglass-sim: runs a scene headless at a fixed time step, as fast as the machine
-// allows, and prints one JSON line with what happened.
+// nightglass-sim: loads a level headless at a fixed time step, plays it with a scripted
+// player as fast as the machine allows, and prints one JSON line with what happened.
+// With --validate it checks a level instead and exits 0 when the level is sound.
 
-#include "engine/core/Engine.h"
+#include "app/common/GameServices.h"
+#include "engine/character/FirstPersonController.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/navigation/NavMesh.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/DataFolder.h"
-#include "engine/scene/SceneManager.h"
 #include "game/core/GameSession.h"
-#include "game/core/LevelLoadedCustomEvent.h"
+#include "game/player/PlayerManager.h"
+#include "game/scenes/LevelCatalog.h"
+#include "game/scenes/LevelNavigation.h"
+#include "game/scenes/LevelSceneBuilder.h"
+#include "game/scenes/LevelValidator.h"
+#include "game/world/FloorManager.h"
+#include "sim/PathWalker.h"
 #include "sim/SimOptions.h"
 
 #include <nlohmann/json.hpp>
@@ -17,8 +26,66 @@
 #include <cstdio>
 #include <iostream>
 
+namespace {
+
+using namespace ng;
+using Clock = std::chrono::steady_clock;
+
+double MillisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+int Validate(GameServices& services, const std::string& name) {
+    const auto level = LevelCatalog::Find(name);
+    if (!level) {
+        std::fprintf(stderr, "nightglass-sim: no level named \"%s\"\n", name.c_str());
+        return 2;
+    }
+    const auto built = services.navMesh().Build(level->navigation, LevelNavMeshSettings());
+    if (!built.ok) {
+        std::fprintf(stderr, "%s: the navigation mesh failed to build: %s\n", name.c_str(), built.error.c_str());
+        return 1;
+    }
+    const LevelReport report = LevelValidator::Check(level->file, level->geometry, services.navMesh());
+    for (const std::string& problem : report.problems) std::fprintf(stderr, "%s: %s\n", level->file.path.c_str(), problem.c_str());
+    nlohmann::ordered_json result;
+    result["level"] = name;
+    result["valid"] = report.Valid();
+    result["problems"] = report.problems.size();
+    result["bagSpots"] = {report.bagSpots[0], report.bagSpots[1], report.bagSpots[2]};
+    result["eyeSpots"] = {report.eyeSpots[0], report.eyeSpots[1], report.eyeSpots[2]};
+    result["potionSpots"] = report.potionSpots;
+    result["portals"] = report.portals;
+    result["checkedSpots"] = report.checkedSpots;
+    result["navmeshPolygons"] = built.polygons;
+    result["navmeshMs"] = built.buildMilliseconds;
+    std::cout << result.dump() << std::endl;
+    return report.Valid() ? 0 : 1;
+}
+
+// The tour: up to the patrol point of the highest floor that is farthest from the start,
+// then back down to the exit.
+std::vector<Vector3> TourTargets(const LoadedLevel& level, Vector3 start) {
+    std::vector<Vector3> targets;
+    const MarkerPlacement* far = nullptr;
+    for (const MarkerPlacement& marker : level.geometry.markers) {
+        if (marker.marker != 'n') continue;
+        if (!far || marker.position.y > far->position.y + 0.5f ||
+            (std::fabs(marker.position.y - far->position.y) < 0.5f &&
+             Vector3::SqrDistance(marker.position, start) > Vector3::SqrDistance(far->position, start))) {
+            far = &marker;
+        }
+    }
+    if (far) targets.push_back(far->position);
+    for (const DoorPlacement& door : level.geometry.doors) {
+        if (door.kind == CellKind::Exit) targets.push_back(door.centre);
+    }
+    return targets;
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
-    using namespace ng;
     std::string error;
     const auto options = sim::ParseSimOptions(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) {
@@ -33,37 +100,76 @@ int main(int argc, char** argv) {
         std::printf("nightglass-sim %.*s\n", static_cast<int>(Application::Version().size()), Application::Version().data());
         return 0;
     }
-
     if (!options->dataDir.empty()) DataFolder::SetOverride(options->dataDir);
     for (const std::string& name : options->trace) Log::EnableTrace(name);
+    Log::SetConsoleLevel(LogLevel::Warning);
     Random::Seed(options->seed);
 
-    Engine engine;
-    SceneManager scenes(engine);
-    scenes.RegisterScene("Empty", [](Scene& scene) {
-        scene.CreateGameObject("LevelLoadedCustomEvent")->AddComponent<LevelLoadedCustomEvent>();
-    });
-    if (!scenes.HasScene(options->scene)) {
-        std::fprintf(stderr, "nightglass-sim: no scene named \"%s\"\n", options->scene.c_str());
+    auto scripted = std::make_unique<ScriptedInput>();
+    ScriptedInput& input = *scripted;
+    GameServices services(AudioBackendKind::Recording, std::move(scripted));
+    if (!options->validate.empty()) return Validate(services, options->validate);
+
+    const auto level = LevelCatalog::Find(options->level);
+    if (!level) {
+        std::fprintf(stderr, "nightglass-sim: no level named \"%s\"\n", options->level.c_str());
         return 2;
     }
     GameSession::LoadAtAppStart();
-    scenes.LoadSceneNow(options->scene);
+    GameSession::difficulty = options->difficulty;
+    GameSession::enemy = options->enemy;
+    GameSession::mode = options->mode;
+    const auto loadStart = Clock::now();
+    services.scenes().LoadSceneNow(options->level);
+    const double loadMs = MillisecondsSince(loadStart);
 
-    const auto started = std::chrono::steady_clock::now();
+    FirstPersonController* player = PlayerManager::Instance()->playerHandler();
+    PathWalker walker(input, services.navMesh());
+    std::vector<Vector3> targets;
+    if (player && options->walk) targets = TourTargets(*level, player->transform().Position());
+    size_t reached = 0;
+    if (!targets.empty()) walker.SetTarget(targets[0]);
+
+    Engine& engine = services.engine();
+    double walked = 0;
+    int floorsVisited = 0;
+    Vector3 last = player ? player->transform().Position() : Vector3{};
+    const auto runStart = Clock::now();
     int64_t frames = 0;
-    while (Time::timeSinceLevelLoad() + 1e-9 < options->maxSeconds && !Application::QuitRequested()) {
+    while (Time::timeSinceLevelLoad() + 1e-9 < options->maxSeconds && (options->frames == 0 || frames < options->frames) &&
+           !Application::QuitRequested()) {
+        if (player && reached < targets.size() && walker.Step(*player, static_cast<float>(options->step))) {
+            if (++reached < targets.size()) walker.SetTarget(targets[reached]);
+        }
         engine.Step(options->step);
         ++frames;
+        if (player) {
+            const Vector3 now = player->transform().Position();
+            walked += Vector3::Distance(now, last);
+            last = now;
+            floorsVisited |= 1 << FloorManager::Instance()->GetFloor(now);
+        }
+        if (options->walk && !targets.empty() && reached == targets.size()) break;
     }
-    const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    const double runMs = MillisecondsSince(runStart);
 
     nlohmann::ordered_json result;
-    result["scene"] = scenes.ActiveSceneName();
-    result["outcome"] = "timeout";
-    result["runTime"] = Time::timeSinceLevelLoad();
+    result["level"] = options->level;
+    result["difficulty"] = ToString(options->difficulty);
+    result["enemy"] = ToString(options->enemy);
+    result["mode"] = ToString(options->mode);
+    result["seed"] = options->seed;
     result["frames"] = frames;
-    result["framesPerSecond"] = wallSeconds > 0 ? static_cast<double>(frames) / wallSeconds : 0.0;
+    result["gameSeconds"] = Time::timeSinceLevelLoad();
+    result["loadMs"] = loadMs;
+    result["navmeshPolygons"] = LevelSceneBuilder::LastBuild().navMesh.polygons;
+    result["navmeshMs"] = LevelSceneBuilder::LastBuild().navMesh.buildMilliseconds;
+    result["objects"] = LevelSceneBuilder::LastBuild().objects;
+    result["tourTargets"] = targets.size();
+    result["tourReached"] = reached;
+    result["walkedMetres"] = std::round(walked * 100) / 100;
+    result["floorsVisited"] = floorsVisited;
+    result["framesPerSecond"] = runMs > 0 ? static_cast<double>(frames) * 1000.0 / runMs : 0.0;
     std::cout << result.dump() << std::endl;
     return 0;
 }

@@ -1,0 +1,33 @@
+#include "app/common/GameServices.h"
+
+#include "engine/audio/AudioManager.h"
+#include "engine/audio/BuiltinSounds.h"
+#include "engine/audio/CreateAudioBackend.h"
+#include "engine/input/InputSystem.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "game/core/GameSession.h"
+#include "game/scenes/LevelCatalog.h"
+
+namespace ng {
+
+GameServices::GameServices(AudioBackendKind audioKind, std::unique_ptr<InputBackend> input)
+    : engineInstance(std::make_unique<Engine>()) {
+    Engine& e = *engineInstance;
+    sceneManager = std::make_unique<SceneManager>(e);
+    inputSystem = std::make_unique<InputSystem>(e, std::move(input));
+    physics = std::make_unique<PhysicsWorld>(e);
+    navigation = std::make_unique<NavMesh>(e);
+    audio = std::make_unique<AudioManager>(e, CreateAudioBackend(audioKind));
+    LoadBuiltinSounds(*audio);
+    audio->SetMasterVolume(GameSession::MusicVolume());
+    levelNames = LevelCatalog::RegisterAll(*sceneManager);
+}
+
+GameServices::~GameServices() {
+    // Scenes go first, while the services their components use are still there.
+    engineInstance->ReplaceActiveScene("", nullptr);
+    engineInstance->FlushDestroyed();
+}
+
+} // namespace ng

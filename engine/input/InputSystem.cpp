@@ -1,0 +1,38 @@
+#include "engine/input/InputSystem.h"
+
+#include <utility>
+
+namespace ng {
+
+namespace {
+InputSystem* currentSystem = nullptr;
+} // namespace
+
+InputSystem::InputSystem(Engine& engine_, std::unique_ptr<InputBackend> backend_)
+    : engine(engine_), backend(std::move(backend_)) {
+    previous = currentSystem;
+    currentSystem = this;
+    engine.AddSystem(FramePhase::Input, this);
+}
+
+InputSystem::~InputSystem() {
+    engine.RemoveSystem(this);
+    if (currentSystem == this) currentSystem = previous;
+}
+
+InputSystem* InputSystem::TryCurrent() { return currentSystem; }
+
+void InputSystem::Step(float /*deltaTime*/) {
+    // Input follows real time: a slowed or paused game still reads the mouse at full rate.
+    const float realDelta = engine.Clock().unscaledDeltaTime;
+    incoming = InputSnapshot{};
+    backend->Capture(incoming, realDelta);
+    state.Advance(incoming, realDelta);
+}
+
+void InputSystem::SetCursorLocked(bool locked) {
+    cursorLocked = locked;
+    backend->SetCursorLocked(locked);
+}
+
+} // namespace ng

@@ -1,0 +1,317 @@
+#include "engine/physics/bullet/BulletScene.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/bullet/BackendAccess.h"
+#include "engine/physics/bullet/BulletMath.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace ng::bullet {
+
+namespace {
+
+constexpr int DynamicGroup = btBroadphaseProxy::DefaultFilter;
+constexpr int StaticGroup = btBroadphaseProxy::StaticFilter;
+constexpr int KinematicGroup = btBroadphaseProxy::KinematicFilter;
+constexpr int CharacterGroup = btBroadphaseProxy::CharacterFilter;
+constexpr int TriggerGroup = btBroadphaseProxy::SensorTrigger;
+constexpr int SolidGroups = DynamicGroup | StaticGroup | KinematicGroup | CharacterGroup;
+
+bool CanSimulate(const Collider& collider) {
+    return collider.kind() != ColliderKind::Mesh && collider.kind() != ColliderKind::Controller;
+}
+
+BodySetup SetupOf(const Rigidbody& body) {
+    return {body.isKinematic ? 0.0f : std::max(body.mass, 1e-4f), body.isKinematic, body.freezeRotation};
+}
+
+// A per-second slow-down as Bullet's damping (the fraction of velocity lost per second).
+btScalar DampingOf(float drag) { return 1.0f - std::exp(-std::max(drag, 0.0f)); }
+
+bool WantsTrigger(const Collider& collider) { return collider.isTrigger && collider.kind() != ColliderKind::Controller; }
+
+// Fast small bodies (thrown meat) would tunnel through thin walls without a swept test.
+void EnableSweptMotion(btRigidBody& rigid, const btCollisionShape& shape) {
+    btVector3 min, max;
+    btTransform identity;
+    identity.setIdentity();
+    shape.getAabb(identity, min, max);
+    const btVector3 half = (max - min) * 0.5f;
+    const btScalar smallest = std::min({half.x(), half.y(), half.z()});
+    rigid.setCcdMotionThreshold(smallest);
+    rigid.setCcdSweptSphereRadius(smallest * 0.9f);
+}
+
+} // namespace
+
+BulletScene::BulletScene() {
+    world.setGravity(btVector3(0, 0, 0)); // each body gets its own, so useGravity is per body
+    world.setForceUpdateAllAabbs(false);  // static objects get their boxes updated when they move
+}
+
+BulletScene::~BulletScene() {
+    triggers.Clear();
+    for (ColliderBody* body : slots) {
+        if (!body) continue;
+        Extract(*body);
+        Rigidbody*& linked = BackendAccess::LinkedRigidbody(body->owner);
+        if (linked) BackendAccess::LinkedCollider(*linked) = nullptr;
+        linked = nullptr;
+        body->scene = nullptr;
+        body->slot = -1;
+    }
+}
+
+ColliderBody* BulletScene::BodyOf(const Collider& collider) const {
+    ColliderBody* body = BackendAccess::BodyOf(collider);
+    return body && body->scene == this ? body : nullptr;
+}
+
+void BulletScene::Stamp(ColliderBody& body) { body.changeStamp = ++changeCounter; }
+
+void BulletScene::Add(Collider& collider) {
+    auto& owned = BackendAccess::Body(collider);
+    if (!owned) owned = std::make_unique<ColliderBody>(collider);
+    ColliderBody& body = *owned;
+    if (body.scene) return;
+    body.pose = WorldPose(collider.transform());
+    body.watch.Remember(collider.gameObject());
+    body.center = collider.center;
+    body.dimensions = ColliderBody::DimensionsOf(collider);
+    if (!body.EnsureShape(ColliderBody::KeyOf(collider, body.pose.scale))) {
+        Log::Warning("the mesh collider of \"" + collider.gameObject().name() + "\" has no triangles");
+        return;
+    }
+    if (freeSlots.empty()) {
+        body.slot = static_cast<int>(slots.size());
+        slots.push_back(&body);
+    } else {
+        body.slot = freeSlots.back();
+        freeSlots.pop_back();
+        slots[body.slot] = &body;
+    }
+    body.scene = this;
+    body.serial = nextSerial++;
+    body.moving = false;
+    Rigidbody* rigidbody = collider.gameObject().GetComponent<Rigidbody>();
+    if (rigidbody && rigidbody->IsActiveAndEnabled() && !BackendAccess::LinkedCollider(*rigidbody) && CanSimulate(collider)) {
+        BackendAccess::LinkedCollider(*rigidbody) = &collider;
+        BackendAccess::LinkedRigidbody(collider) = rigidbody;
+    }
+    Insert(body);
+}
+
+void BulletScene::Remove(Collider& collider, bool sendExits) {
+    ColliderBody* body = BodyOf(collider);
+    if (!body) return;
+    Extract(*body);
+    slots[body->slot] = nullptr;
+    freeSlots.push_back(body->slot);
+    body->slot = -1;
+    body->scene = nullptr;
+    Rigidbody*& linked = BackendAccess::LinkedRigidbody(collider);
+    if (linked) BackendAccess::LinkedCollider(*linked) = nullptr;
+    linked = nullptr;
+    triggers.Remove(*body, sendExits); // last: its hooks may change the world again
+}
+
+void BulletScene::AttachRigidbody(Rigidbody& rigidbody) {
+    if (BackendAccess::LinkedCollider(rigidbody)) return;
+    const auto& components = rigidbody.gameObject().Components();
+    for (const auto& component : components) {
+        auto* collider = dynamic_cast<Collider*>(component.get());
+        if (!collider || collider->IsDestroyed() || !CanSimulate(*collider) || collider->attachedRigidbody()) continue;
+        ColliderBody* body = BodyOf(*collider);
+        if (!body) continue;
+        BackendAccess::LinkedCollider(rigidbody) = collider;
+        BackendAccess::LinkedRigidbody(*collider) = &rigidbody;
+        Rebuild(*body);
+        return;
+    }
+}
+
+void BulletScene::DetachRigidbody(Rigidbody& rigidbody) {
+    Collider*& linked = BackendAccess::LinkedCollider(rigidbody);
+    if (!linked) return;
+    Collider& collider = *linked;
+    linked = nullptr;
+    BackendAccess::LinkedRigidbody(collider) = nullptr;
+    if (ColliderBody* body = BodyOf(collider)) Rebuild(*body);
+}
+
+void BulletScene::Insert(ColliderBody& body) {
+    Collider& collider = body.owner;
+    body.trigger = WantsTrigger(collider);
+    const btTransform placed = body.ShapeTransform(body.pose);
+    int group = StaticGroup;
+    int mask = DynamicGroup;
+    if (Rigidbody* rigidbody = collider.attachedRigidbody()) {
+        body.setup = SetupOf(*rigidbody);
+        const bool kinematic = body.setup.kinematic;
+        btVector3 inertia(0, 0, 0);
+        if (!kinematic && !body.setup.freezeRotation) body.shape->calculateLocalInertia(body.setup.mass, inertia);
+        btRigidBody::btRigidBodyConstructionInfo info(body.setup.mass, nullptr, body.shape.get(), inertia);
+        info.m_startWorldTransform = placed;
+        auto rigid = std::make_unique<btRigidBody>(info);
+        rigid->setFlags(rigid->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+        // Few bodies, and a resting one must notice a drawer opening under it.
+        rigid->setActivationState(DISABLE_DEACTIVATION);
+        if (kinematic) {
+            rigid->setCollisionFlags(rigid->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+            group = KinematicGroup;
+        } else {
+            rigid->setLinearVelocity(ToBullet(rigidbody->velocity));
+            rigid->setAngularVelocity(ToBullet(rigidbody->angularVelocity));
+            EnableSweptMotion(*rigid, *body.shape);
+            group = DynamicGroup;
+            mask = SolidGroups;
+        }
+        body.rigid = rigid.get();
+        body.object = std::move(rigid);
+        simulated.push_back(&body);
+    } else {
+        body.object = std::make_unique<btCollisionObject>();
+        body.object->setCollisionShape(body.shape.get());
+        body.object->setWorldTransform(placed);
+        const bool controller = collider.kind() == ColliderKind::Controller;
+        body.object->setCollisionFlags(body.moving || controller ? btCollisionObject::CF_KINEMATIC_OBJECT
+                                                                 : btCollisionObject::CF_STATIC_OBJECT);
+        body.object->setActivationState(ISLAND_SLEEPING);
+        if (controller) group = CharacterGroup;
+    }
+    if (body.trigger) {
+        body.object->setCollisionFlags(body.object->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+        group = TriggerGroup;
+        mask = 0;
+    }
+    body.object->setUserPointer(&collider);
+    body.object->setUserIndex(body.slot);
+    if (body.rigid) {
+        world.addRigidBody(body.rigid, group, mask);
+    } else {
+        world.addCollisionObject(body.object.get(), group, mask);
+    }
+    Stamp(body);
+}
+
+void BulletScene::Extract(ColliderBody& body) {
+    if (!body.object) return;
+    world.removeCollisionObject(body.object.get());
+    if (body.rigid) std::erase(simulated, &body);
+    body.object.reset();
+    body.rigid = nullptr;
+}
+
+void BulletScene::Rebuild(ColliderBody& body) {
+    Extract(body);
+    // Only a mesh can lack a shape, and its triangles never change.
+    if (body.EnsureShape(ColliderBody::KeyOf(body.owner, body.pose.scale))) Insert(body);
+}
+
+bool BulletScene::WantsRebuild(const ColliderBody& body) const {
+    if (WantsTrigger(body.owner) != body.trigger) return true;
+    const Rigidbody* rigidbody = body.owner.attachedRigidbody();
+    return rigidbody && !(SetupOf(*rigidbody) == body.setup);
+}
+
+void BulletScene::SyncTransforms() {
+    for (size_t i = 0; i < slots.size(); ++i) {
+        if (slots[i]) Sync(*slots[i]);
+    }
+}
+
+void BulletScene::Sync(ColliderBody& body) {
+    Collider& collider = body.owner;
+    const Vector3 dimensions = ColliderBody::DimensionsOf(collider);
+    const bool sameFields = dimensions == body.dimensions && collider.center == body.center;
+    if (sameFields && body.watch.Unchanged(collider.gameObject()) && !WantsRebuild(body)) return;
+    const Pose now = WorldPose(collider.transform());
+    body.watch.Remember(collider.gameObject());
+    body.dimensions = dimensions;
+    if (!(ColliderBody::KeyOf(collider, now.scale) == body.key) || WantsRebuild(body)) {
+        body.pose = now;
+        body.center = collider.center;
+        Rebuild(body);
+        return;
+    }
+    if (now == body.pose && collider.center == body.center) return;
+    body.pose = now;
+    body.center = collider.center;
+    const btTransform placed = body.ShapeTransform(now);
+    body.object->setWorldTransform(placed);
+    if (body.rigid) {
+        // A kinematic body keeps its previous pose as the interpolation start, from which
+        // Bullet derives the velocity it pushes with; a dynamic body is simply placed.
+        if (!body.setup.kinematic) body.rigid->setInterpolationWorldTransform(placed);
+    } else if (!body.moving) {
+        body.moving = true;
+        const int flags = body.object->getCollisionFlags() & ~btCollisionObject::CF_STATIC_OBJECT;
+        body.object->setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
+    }
+    world.updateSingleAabb(body.object.get());
+    Stamp(body);
+}
+
+void BulletScene::Simulate(float step, Vector3 gravity) {
+    appliedGravity = gravity;
+    // Pending moves land on the transforms; the sync then carries them into the world.
+    for (ColliderBody* body : simulated) {
+        Rigidbody& rigidbody = *body->owner.attachedRigidbody();
+        auto& pending = BackendAccess::Pending(rigidbody);
+        if (pending.position) rigidbody.transform().SetPosition(*pending.position);
+        if (pending.rotation) rigidbody.transform().SetRotation(*pending.rotation);
+        pending.position.reset();
+        pending.rotation.reset();
+    }
+    SyncTransforms();
+    PrepareBodies();
+    world.stepSimulation(step, 0, step);
+    WriteBackBodies();
+    triggers.Update(*this);
+}
+
+void BulletScene::PrepareBodies() {
+    const btVector3 zero(0, 0, 0);
+    for (ColliderBody* body : simulated) {
+        if (body->setup.kinematic) continue;
+        Rigidbody& rigidbody = *body->owner.attachedRigidbody();
+        btRigidBody& rigid = *body->rigid;
+        rigid.setGravity(rigidbody.useGravity ? ToBullet(appliedGravity) : zero);
+        rigid.setLinearVelocity(ToBullet(rigidbody.velocity));
+        rigid.setAngularVelocity(rigidbody.freezeRotation ? zero : ToBullet(rigidbody.angularVelocity));
+        rigid.setDamping(DampingOf(rigidbody.drag), DampingOf(rigidbody.angularDrag));
+        auto& pending = BackendAccess::Pending(rigidbody);
+        const Vector3 force = pending.force + pending.acceleration * body->setup.mass;
+        if (!(force == Vector3::Zero())) rigid.applyCentralForce(ToBullet(force));
+        pending.force = pending.acceleration = Vector3::Zero();
+    }
+}
+
+void BulletScene::WriteBackBodies() {
+    for (ColliderBody* body : simulated) {
+        if (body->setup.kinematic) continue;
+        Collider& collider = body->owner;
+        Rigidbody& rigidbody = *collider.attachedRigidbody();
+        const btTransform& placed = body->rigid->getWorldTransform();
+        const Quaternion rotation = FromBullet(placed.getRotation());
+        const Vector3 offset = rotation * Vector3::Scale(collider.center, body->pose.scale);
+        Transform& transform = collider.transform();
+        transform.SetPosition(FromBullet(placed.getOrigin()) - offset);
+        transform.SetRotation(rotation);
+        rigidbody.velocity = FromBullet(body->rigid->getLinearVelocity());
+        rigidbody.angularVelocity = FromBullet(body->rigid->getAngularVelocity());
+        // Remember what the transform now reads, so the next sync does not take it for a teleport.
+        const Pose now = WorldPose(transform);
+        body->watch.Remember(collider.gameObject());
+        if (!(now == body->pose)) {
+            body->pose = now;
+            Stamp(*body);
+        }
+    }
+}
+
+} // namespace ng::bullet

@@ -1,0 +1,62 @@
+#include "game/prefabs/WorldPrefabs.h"
+
+#include "engine/navigation/NavMeshAgent.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/MeshCollider.h"
+#include "game/prefabs/PickupPrefabs.h"
+
+#include <string>
+
+namespace ng::Prefabs {
+
+GameObject* LevelGeometry(Scene& scene, std::vector<Vector3> vertices, std::vector<uint32_t> indices) {
+    GameObject* object = scene.CreateGameObject("LevelGeometry");
+    object->AddComponent<MeshCollider>(std::move(vertices), std::move(indices));
+    return object;
+}
+
+GameObject* Portal(Scene& scene, Vector3 position, Vector3 entry) {
+    GameObject* portal = Marker(scene, "portal", position);
+    GameObject* point = scene.CreateGameObject("EntryPoint", portal);
+    point->transform().SetPosition(entry);
+    return portal;
+}
+
+GameObject* Furniture(Scene& scene, std::string_view kind, Vector3 low, Vector3 high, float yawDegrees,
+                      std::string_view contains) {
+    GameObject* piece = scene.CreateGameObject(std::string(kind));
+    piece->SetTag("Furniture");
+    piece->SetLayer("Interactable");
+    const Vector3 centre = (low + high) * 0.5f;
+    piece->transform().SetPosition({centre.x, low.y, centre.z});
+    piece->transform().SetEulerAngles({0, yawDegrees, 0});
+    const Vector3 size = high - low;
+    auto* body = piece->AddComponent<BoxCollider>(size);
+    body->center = {0, size.y / 2, 0};
+
+    // What lies inside sits in the middle of the piece, reachable once it is opened.
+    const Vector3 inside{centre.x, low.y + 0.1f, centre.z};
+    GameObject* content = nullptr;
+    if (contains == "eyes") content = EyeSpot(scene, inside - Vector3{0, 0.8f, 0});
+    if (contains == "potion") content = PotionSpot(scene, inside - Vector3{0, 0.8f, 0});
+    if (contains == "bag") content = MoneyBag(scene, inside - Vector3{0, 0.15f, 0});
+    if (content) content->SetParent(piece);
+    return piece;
+}
+
+GameObject* Monster(Scene& scene, std::string_view name, Vector3 feet) {
+    GameObject* monster = scene.CreateGameObject(std::string(name));
+    monster->SetTag("Enemy");
+    monster->SetLayer("Enemy");
+    monster->transform().SetPosition(feet);
+    auto* body = monster->AddComponent<CapsuleCollider>(0.4f, 2.0f);
+    body->center = {0, 1.0f, 0};
+    monster->AddComponent<NavMeshAgent>();
+    GameObject* eyes = scene.CreateGameObject("RaycastOrigin", monster);
+    eyes->transform().localPosition = {0, 1.7f, 0};
+    monster->SetActive(false);
+    return monster;
+}
+
+} // namespace ng::Prefabs

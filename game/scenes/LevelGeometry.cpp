@@ -1,0 +1,183 @@
+#include "game/scenes/LevelGeometry.h"
+
+#include <algorithm>
+
+namespace ng {
+
+namespace {
+
+constexpr float GroundSlab = 0.2f;   // thickness under the lowest floor
+constexpr float MinimumSlab = 0.1f;
+
+// Axis-aligned box from `low` to `high`, twelve triangles with outward faces.
+void AddBox(MeshPart& part, Vector3 low, Vector3 high) {
+    const auto base = static_cast<uint32_t>(part.vertices.size());
+    for (int i = 0; i < 8; ++i) {
+        part.vertices.push_back({(i & 1) ? high.x : low.x, (i & 2) ? high.y : low.y, (i & 4) ? high.z : low.z});
+    }
+    // Corner index bits: x=1, y=2, z=4. Each face as two counter-clockwise triangles seen from outside.
+    static constexpr uint32_t faces[6][4] = {
+        {0, 4, 6, 2}, // -X
+        {1, 3, 7, 5}, // +X
+        {0, 1, 5, 4}, // -Y
+        {2, 6, 7, 3}, // +Y
+        {0, 2, 3, 1}, // -Z
+        {4, 5, 7, 6}, // +Z
+    };
+    for (const auto& f : faces) {
+        for (uint32_t i : {f[0], f[1], f[2], f[0], f[2], f[3]}) part.indices.push_back(base + i);
+    }
+}
+
+void AddQuad(MeshPart& part, Vector3 a, Vector3 b, Vector3 c, Vector3 d) {
+    const auto base = static_cast<uint32_t>(part.vertices.size());
+    part.vertices.insert(part.vertices.end(), {a, b, c, d});
+    for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) part.indices.push_back(base + i);
+}
+
+bool IsDoorway(CellKind kind) {
+    return kind == CellKind::Door || kind == CellKind::MonsterDoor || kind == CellKind::SlammingDoor || kind == CellKind::Exit;
+}
+
+bool HasSlab(CellKind kind) { return kind == CellKind::Floor || kind == CellKind::Wall || kind == CellKind::Window || IsDoorway(kind); }
+
+bool IsSolid(CellKind kind) { return kind == CellKind::Wall || kind == CellKind::Window; }
+
+void Step(Direction d, int& dc, int& dr) {
+    dc = d == Direction::East ? 1 : d == Direction::West ? -1 : 0;
+    dr = d == Direction::South ? 1 : d == Direction::North ? -1 : 0;
+}
+
+class Builder {
+public:
+    explicit Builder(const LevelFile& file) : level(file) {
+        for (const char* name : {"floor", "wall", "window", "stairs"}) out.parts.push_back(MeshPart{name, {}, {}});
+    }
+
+    LevelGeometry Run() {
+        for (size_t i = 0; i < level.floors.size(); ++i) {
+            const LevelFloor& floor = level.floors[i];
+            const float slab = i == 0 ? GroundSlab
+                                      : std::max(MinimumSlab, floor.height - (level.floors[i - 1].height + level.wallHeight));
+            const LevelFloor* above = i + 1 < level.floors.size() ? &level.floors[i + 1] : nullptr;
+            Rows(floor, slab);
+            Features(floor, above);
+        }
+        return std::move(out);
+    }
+
+private:
+    MeshPart& Part(const char* name) {
+        return *std::find_if(out.parts.begin(), out.parts.end(), [&](const MeshPart& p) { return p.material == name; });
+    }
+
+    // Greedy runs along each row keep the triangle count low: one box per run of slab,
+    // one per run of wall.
+    void Rows(const LevelFloor& floor, float slab) {
+        const float s = level.cellSize;
+        for (int r = 0; r < floor.rows; ++r) {
+            for (int c = 0; c < floor.columns;) {
+                const CellKind kind = floor.At(c, r).kind;
+                if (!HasSlab(kind)) {
+                    ++c;
+                    continue;
+                }
+                int end = c;
+                while (end < floor.columns && HasSlab(floor.At(end, r).kind)) ++end;
+                AddBox(Part("floor"), {c * s, floor.height - slab, r * s}, {end * s, floor.height, (r + 1) * s});
+                c = end;
+            }
+            for (int c = 0; c < floor.columns;) {
+                const CellKind kind = floor.At(c, r).kind;
+                if (!IsSolid(kind)) {
+                    ++c;
+                    continue;
+                }
+                int end = c;
+                while (end < floor.columns && floor.At(end, r).kind == kind) ++end;
+                AddBox(Part(kind == CellKind::Window ? "window" : "wall"), {c * s, floor.height, r * s},
+                       {end * s, floor.height + level.wallHeight, (r + 1) * s});
+                c = end;
+            }
+        }
+    }
+
+    void Features(const LevelFloor& floor, const LevelFloor* above) {
+        const float s = level.cellSize;
+        for (int r = 0; r < floor.rows; ++r) {
+            for (int c = 0; c < floor.columns; ++c) {
+                const LevelCell& cell = floor.At(c, r);
+                const Vector3 centre = level.CellCentre(floor, static_cast<float>(c), static_cast<float>(r));
+                if (IsDoorway(cell.kind)) {
+                    const bool wallsWestEast = Solid(floor, c - 1, r) || Solid(floor, c + 1, r);
+                    out.doors.push_back(DoorPlacement{cell.kind, floor.index, c, r, centre, wallsWestEast});
+                }
+                if (cell.marker) {
+                    out.markers.push_back(
+                        MarkerPlacement{cell.marker, std::string(*LevelParser::MarkerTag(cell.marker)), floor.index, c, r, centre});
+                }
+                if (cell.kind == CellKind::Stairs && IsRunStart(floor, c, r)) StairsFrom(floor, above, c, r, s);
+            }
+        }
+    }
+
+    static bool Solid(const LevelFloor& floor, int c, int r) { return floor.Inside(c, r) && IsSolid(floor.At(c, r).kind); }
+
+    static bool IsRunStart(const LevelFloor& floor, int c, int r) {
+        int dc, dr;
+        Step(floor.At(c, r).stairsDirection, dc, dr);
+        const int pc = c - dc, pr = r - dr;
+        return !floor.Inside(pc, pr) || floor.At(pc, pr).kind != CellKind::Stairs ||
+               floor.At(pc, pr).stairsDirection != floor.At(c, r).stairsDirection;
+    }
+
+    void StairsFrom(const LevelFloor& floor, const LevelFloor* above, int c, int r, float s) {
+        const Direction d = floor.At(c, r).stairsDirection;
+        int dc, dr;
+        Step(d, dc, dr);
+        int length = 0;
+        for (int cc = c, rr = r; floor.Inside(cc, rr) && floor.At(cc, rr).kind == CellKind::Stairs &&
+                                 floor.At(cc, rr).stairsDirection == d;
+             cc += dc, rr += dr) {
+            ++length;
+        }
+        const float bottom = floor.height;
+        const float top = above ? above->height : floor.height + level.wallHeight;
+        out.stairs.push_back(StairRun{floor.index, d, c, r, length, bottom, top});
+
+        // The ramp's low edge is on the side the run starts from, its high edge where it ends.
+        const int lastC = c + dc * (length - 1), lastR = r + dr * (length - 1);
+        const float x0 = std::min(c, lastC) * s, x1 = (std::max(c, lastC) + 1) * s;
+        const float z0 = std::min(r, lastR) * s, z1 = (std::max(r, lastR) + 1) * s;
+        MeshPart& part = Part("stairs");
+        switch (d) {
+        case Direction::North: AddQuad(part, {x0, bottom, z1}, {x1, bottom, z1}, {x1, top, z0}, {x0, top, z0}); break;
+        case Direction::South: AddQuad(part, {x1, bottom, z0}, {x0, bottom, z0}, {x0, top, z1}, {x1, top, z1}); break;
+        case Direction::East: AddQuad(part, {x0, bottom, z0}, {x0, bottom, z1}, {x1, top, z1}, {x1, top, z0}); break;
+        case Direction::West: AddQuad(part, {x1, bottom, z1}, {x1, bottom, z0}, {x0, top, z0}, {x0, top, z1}); break;
+        }
+    }
+
+    const LevelFile& level;
+    LevelGeometry out;
+};
+
+} // namespace
+
+size_t LevelGeometry::TriangleCount() const {
+    size_t count = 0;
+    for (const MeshPart& part : parts) count += part.indices.size() / 3;
+    return count;
+}
+
+LevelGeometry LevelGeometry::Build(const LevelFile& level) { return Builder(level).Run(); }
+
+void LevelGeometry::Merge(std::vector<Vector3>& vertices, std::vector<uint32_t>& indices) const {
+    for (const MeshPart& part : parts) {
+        const auto base = static_cast<uint32_t>(vertices.size());
+        vertices.insert(vertices.end(), part.vertices.begin(), part.vertices.end());
+        for (uint32_t i : part.indices) indices.push_back(base + i);
+    }
+}
+
+} // namespace ng

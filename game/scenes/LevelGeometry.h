@@ -1,0 +1,54 @@
+#pragma once
+// Turns a level's floor plans into what the world is made of: the static meshes that
+// physics, navigation and rendering use, and the places where doors and markers stand.
+
+#include "game/scenes/LevelFile.h"
+
+#include <string>
+#include <vector>
+
+namespace ng {
+
+struct MeshPart {
+    std::string material;   // "floor", "wall", "window", "stairs"
+    std::vector<Vector3> vertices;
+    std::vector<uint32_t> indices;
+};
+
+struct DoorPlacement {
+    CellKind kind = CellKind::Door;
+    int floor = 0;
+    int column = 0, row = 0;
+    Vector3 centre;      // on the floor, in the middle of the doorway
+    bool spansX = true;  // the leaf runs along X (the passage runs along Z)
+};
+
+struct MarkerPlacement {
+    char marker = 0;
+    std::string tag;
+    int floor = 0;
+    int column = 0, row = 0;
+    Vector3 position;
+};
+
+struct StairRun {
+    int floor = 0;
+    Direction direction = Direction::North;
+    int column = 0, row = 0; // first (lowest) cell
+    int length = 0;          // cells
+    float bottom = 0, top = 0;
+};
+
+struct LevelGeometry {
+    std::vector<MeshPart> parts;
+    std::vector<DoorPlacement> doors;
+    std::vector<MarkerPlacement> markers;
+    std::vector<StairRun> stairs;
+    size_t TriangleCount() const;
+
+    static LevelGeometry Build(const LevelFile& level);
+    // Every part in one vertex/index list (what physics and navigation take).
+    void Merge(std::vector<Vector3>& vertices, std::vector<uint32_t>& indices) const;
+};
+
+} // namespace ng

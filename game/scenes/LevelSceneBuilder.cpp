@@ -1,0 +1,107 @@
+#include "game/scenes/LevelSceneBuilder.h"
+
+#include "engine/core/Log.h"
+#include "engine/navigation/NavMesh.h"
+#include "game/core/EventsManager.h"
+#include "game/core/LevelLoadedCustomEvent.h"
+#include "game/prefabs/DoorPrefabs.h"
+#include "game/prefabs/PickupPrefabs.h"
+#include "game/prefabs/PlayerPrefab.h"
+#include "game/prefabs/WorldPrefabs.h"
+#include "game/scenes/LevelNavigation.h"
+#include "game/world/FloorManager.h"
+
+namespace ng {
+
+namespace {
+
+LevelBuildStats lastBuild;
+
+float YawOf(std::string_view facing) {
+    if (facing == "east") return 90;
+    if (facing == "south") return 180;
+    if (facing == "west") return 270;
+    return 0;
+}
+
+void PlaceMarker(Scene& scene, const MarkerPlacement& marker) {
+    switch (marker.marker) {
+    case 'b': Prefabs::MoneyBag(scene, marker.position); break;
+    case 'e': Prefabs::EyeSpot(scene, marker.position); break;
+    case 'p': Prefabs::PotionSpot(scene, marker.position); break;
+    case '@': break; // the player rig stands there
+    default: Prefabs::Marker(scene, marker.tag, marker.position); break;
+    }
+}
+
+void PlaceDoor(Scene& scene, const LevelFile& file, const DoorPlacement& door) {
+    const Prefabs::DoorPlace place{door.centre, door.spansX};
+    const Prefabs::DoorSize size{file.cellSize, file.wallHeight};
+    switch (door.kind) {
+    case CellKind::Exit: Prefabs::ExitDoor(scene, place, size); break;
+    case CellKind::MonsterDoor: Prefabs::Door(scene, place, Prefabs::DoorKind::Monster, size); break;
+    case CellKind::SlammingDoor: Prefabs::Door(scene, place, Prefabs::DoorKind::Slamming, size); break;
+    default: Prefabs::Door(scene, place, Prefabs::DoorKind::Plain, size); break;
+    }
+}
+
+void PlaceObject(Scene& scene, const LevelFile& file, const LevelObject& object) {
+    const LevelFloor* floor = file.Floor(static_cast<int>(object.GetFloat("floor").value_or(0)));
+    const auto at = object.GetCellPoint("at");
+    if (!floor || !at) return; // the parser refuses such objects
+    const Vector3 position = file.CellCentre(*floor, at->first, at->second);
+    if (object.type == "monster") {
+        Prefabs::Monster(scene, object.GetOr("name", "Daruro"), position);
+    } else if (object.type == "portal") {
+        const auto entry = object.GetCellPoint("entry").value_or(*at);
+        Prefabs::Portal(scene, position, file.CellCentre(*floor, entry.first, entry.second));
+    } else if (object.type == "legend") {
+        Prefabs::Marker(scene, object.GetOr("tag", "Potion0"), position + Vector3{0, 1.5f, 0});
+    } else if (const auto box = FurnitureFootprint(file, object)) {
+        Prefabs::Furniture(scene, object.GetOr("kind", "cupboard"), box->low, box->high, YawOf(object.GetOr("facing", "north")),
+                           object.GetOr("contains", "nothing"));
+    } else if (object.type != "light") {
+        // Lights belong to the renderer; anything else is from a newer format.
+        Log::Trace(file.name, "line " + std::to_string(object.line) + ": no builder for \"" + object.type + "\"");
+    }
+}
+
+} // namespace
+
+LevelBuildStats LevelSceneBuilder::Build(Scene& scene, const LoadedLevel& level) {
+    const LevelFile& file = level.file;
+    LevelBuildStats stats;
+
+    std::vector<Vector3> vertices;
+    std::vector<uint32_t> indices;
+    level.geometry.Merge(vertices, indices);
+    Prefabs::LevelGeometry(scene, std::move(vertices), std::move(indices));
+
+    if (NavMesh* navMesh = NavMesh::TryCurrent()) {
+        stats.navMesh = navMesh->Build(level.navigation, LevelNavMeshSettings());
+        if (!stats.navMesh.ok) Log::Error(file.name + ": the navigation mesh failed to build: " + stats.navMesh.error);
+    } else {
+        Log::Warning(file.name + ": no navigation service, the level has no navigation mesh");
+    }
+
+    auto* floors = scene.CreateGameObject("FloorManager")->AddComponent<FloorManager>();
+    floors->floor1 = file.floor1;
+    floors->floor2 = file.floor2;
+    scene.CreateGameObject("LevelLoadedCustomEvent")->AddComponent<LevelLoadedCustomEvent>();
+    scene.CreateGameObject("EventsManager")->AddComponent<EventsManager>();
+
+    for (const MarkerPlacement& marker : level.geometry.markers) {
+        PlaceMarker(scene, marker);
+        if (marker.marker == '@') Prefabs::PlayerRig(scene, marker.position, 0);
+    }
+    for (const DoorPlacement& door : level.geometry.doors) PlaceDoor(scene, file, door);
+    for (const LevelObject& object : file.objects) PlaceObject(scene, file, object);
+
+    stats.objects = static_cast<int>(scene.Objects().size());
+    lastBuild = stats;
+    return stats;
+}
+
+const LevelBuildStats& LevelSceneBuilder::LastBuild() { return lastBuild; }
+
+} // namespace ng

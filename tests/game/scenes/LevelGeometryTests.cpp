@@ -1,0 +1,66 @@
+#include "game/scenes/LevelGeometry.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace ng;
+
+namespace {
+
+LevelFile Tiny() {
+    auto result = LevelParser::Load(NIGHTGLASS_TEST_LEVELS "/tiny.level");
+    EXPECT_TRUE(result.level) << result.error.Describe();
+    return *result.level;
+}
+
+TEST(LevelGeometry, DoorsMarkersAndStairsStandWhereTheGridSays) {
+    const LevelFile level = Tiny();
+    const LevelGeometry geometry = LevelGeometry::Build(level);
+
+    ASSERT_EQ(geometry.doors.size(), 2u);
+    const DoorPlacement& door = geometry.doors[0];
+    EXPECT_EQ(door.kind, CellKind::Door);
+    EXPECT_FALSE(door.spansX) << "walls above and below: the leaf closes the passage along Z";
+    EXPECT_EQ(door.centre, (Vector3{4.5f, 0, 2.5f}));
+    EXPECT_EQ(geometry.doors[1].kind, CellKind::Exit);
+    EXPECT_TRUE(geometry.doors[1].spansX);
+
+    ASSERT_EQ(geometry.stairs.size(), 1u);
+    const StairRun& stairs = geometry.stairs[0];
+    EXPECT_EQ(stairs.length, 5);
+    EXPECT_EQ(stairs.column, 10);
+    EXPECT_EQ(stairs.row, 6) << "the run starts at its low end";
+    EXPECT_FLOAT_EQ(stairs.bottom, 0);
+    EXPECT_FLOAT_EQ(stairs.top, 3.2f);
+
+    const auto bag = std::find_if(geometry.markers.begin(), geometry.markers.end(), [](const MarkerPlacement& m) {
+        return m.tag == "MoneyBag" && m.floor == 1;
+    });
+    ASSERT_NE(bag, geometry.markers.end());
+    EXPECT_EQ(bag->position, (Vector3{10.5f, 3.2f, 1.5f}));
+}
+
+TEST(LevelGeometry, WalkableFacesPointUpAndRunsKeepTheMeshSmall) {
+    const LevelFile level = Tiny();
+    const LevelGeometry geometry = LevelGeometry::Build(level);
+    std::vector<Vector3> vertices;
+    std::vector<uint32_t> indices;
+    geometry.Merge(vertices, indices);
+    ASSERT_EQ(indices.size() % 3, 0u);
+    EXPECT_LT(geometry.TriangleCount(), 1000u);
+
+    // The ramp rises by the floor spacing and faces upwards.
+    const MeshPart& stairs = *std::find_if(geometry.parts.begin(), geometry.parts.end(), [](const MeshPart& p) { return p.material == "stairs"; });
+    ASSERT_EQ(stairs.indices.size(), 6u);
+    const Vector3 a = stairs.vertices[stairs.indices[0]], b = stairs.vertices[stairs.indices[1]], c = stairs.vertices[stairs.indices[2]];
+    EXPECT_GT(Vector3::Cross(b - a, c - a).y, 0);
+    float low = 1e9f, high = -1e9f;
+    for (const Vector3& v : stairs.vertices) {
+        low = std::min(low, v.y);
+        high = std::max(high, v.y);
+    }
+    EXPECT_FLOAT_EQ(high - low, 3.2f);
+}
+
+} // namespace

@@ -1,0 +1,153 @@
+// The Mansion built from its level file, with every engine service a run uses.
+
+#include "app/common/GameServices.h"
+#include "engine/character/FirstPersonController.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "game/player/Door.h"
+#include "game/player/PlayerManager.h"
+#include "game/scenes/LevelCatalog.h"
+#include "game/world/FloorManager.h"
+#include "tests/support/ScopedDataFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace ng;
+
+namespace {
+
+constexpr double Frame = 1.0 / 60.0;
+
+class MansionTest : public ::testing::Test {
+protected:
+    test::ScopedDataFolder data;
+    ScriptedInput* input = nullptr;
+    std::unique_ptr<GameServices> services;
+
+    void SetUp() override {
+        auto scripted = std::make_unique<ScriptedInput>();
+        input = scripted.get();
+        services = std::make_unique<GameServices>(AudioBackendKind::Recording, std::move(scripted));
+        services->scenes().LoadSceneNow("Mansion");
+    }
+    void TearDown() override { services.reset(); }
+
+    void Run(double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds / Frame); ++i) services->engine().Step(Frame);
+    }
+    int CountTagged(std::string_view tag, bool includeInactive = false) {
+        int count = 0;
+        for (const auto& object : services->engine().ActiveScene().Objects()) {
+            if (object->CompareTag(tag) && (includeInactive || object->activeInHierarchy())) ++count;
+        }
+        return count;
+    }
+    FirstPersonController& Player() { return *PlayerManager::Instance()->playerHandler(); }
+    void PlacePlayer(float column, float row, float height, float yaw) {
+        Transform& rig = Player().transform();
+        rig.SetPosition({column + 0.5f, height, row + 0.5f});
+        rig.SetEulerAngles({0, yaw, 0});
+        Run(0.2); // settle on the floor
+    }
+};
+
+TEST_F(MansionTest, EveryMarkerTheRulesLookForIsInTheScene) {
+    EXPECT_EQ(CountTagged("Player"), 1);
+    EXPECT_EQ(CountTagged("MainCamera"), 1);
+    EXPECT_EQ(CountTagged("Heart"), 1);
+    EXPECT_GE(CountTagged("MoneyBag"), 40);
+    EXPECT_GE(CountTagged("eyes"), 36);
+    EXPECT_GE(CountTagged("Potion"), 30);
+    EXPECT_GE(CountTagged("node"), 30);
+    EXPECT_GE(CountTagged("StartingPosition"), 6);
+    EXPECT_EQ(CountTagged("portal"), 4);
+    EXPECT_EQ(CountTagged("Potion0"), 1);
+    EXPECT_EQ(CountTagged("Enemy"), 0) << "monsters wait inactive";
+    EXPECT_EQ(CountTagged("Enemy", true), 1);
+    EXPECT_NE(GameObject::Find("ExitDoor"), nullptr);
+
+    FloorManager* floors = FloorManager::Instance();
+    EXPECT_FLOAT_EQ(floors->floor1, 2.5f);
+    EXPECT_FLOAT_EQ(floors->floor2, 5.7f);
+    EXPECT_EQ(floors->GetFloor({0, -3.2f, 0}), 0) << "the basement counts as the ground floor";
+    EXPECT_EQ(floors->GetFloor({0, 2.5f, 0}), 1);
+    EXPECT_EQ(floors->GetFloor({0, 5.7f, 0}), 2);
+    EXPECT_GT(services->navMesh().PolygonCount(), 0);
+}
+
+TEST_F(MansionTest, ThePlayerClimbsTheStairsToTheFirstFloor) {
+    PlacePlayer(38, 9, 0, 180); // at the foot of the ground floor stairs, facing north (towards -Z)
+    input->SetLeftStick({0, 1});
+    Run(6);
+    const Vector3 at = Player().transform().Position();
+    EXPECT_NEAR(at.y, 3.2f, 0.1f) << "at " << at.x << "," << at.y << "," << at.z;
+    EXPECT_EQ(FloorManager::Instance()->GetFloor(at), 1);
+}
+
+TEST_F(MansionTest, AShutDoorStopsThePlayerAndOpensAsHeWalksUp) {
+    Door* door = nullptr;
+    for (Door* candidate : FindObjectsOfType<Door>()) {
+        if (Vector3::Distance(candidate->transform().Position(), {5.5f, 0, 10.5f}) < 0.1f) door = candidate;
+    }
+    ASSERT_NE(door, nullptr) << "the door of the north-west room";
+
+    door->SetEnabled(false); // a door that does not open: its leaf and collider hold the doorway
+    PlacePlayer(5, 12, 0, 180); // corridor, facing north towards the door
+    input->SetLeftStick({0, 1});
+    Run(3);
+    EXPECT_GT(Player().transform().Position().z, 10.7f) << "held in the corridor";
+
+    door->SetEnabled(true);
+    PlacePlayer(5, 12, 0, 180);
+    Run(1.2);
+    EXPECT_TRUE(door->isOpen()) << "open while the player is at the doorway";
+    Run(2);
+    EXPECT_LT(Player().transform().Position().z, 9.0f) << "through the doorway into the room";
+    EXPECT_FALSE(door->isOpen()) << "and shut again behind him";
+
+    NavMeshPath path;
+    ASSERT_TRUE(services->navMesh().CalculatePath({5.5f, 0, 12.5f}, {5.5f, 0, 5.5f}, path));
+    EXPECT_EQ(path.status, PathStatus::Complete) << "monsters walk through doorways, open or shut";
+}
+
+TEST_F(MansionTest, AMonsterWalksToAPatrolPointTwoFloorsUp) {
+    GameObject* monster = nullptr;
+    for (const auto& object : services->engine().ActiveScene().Objects()) {
+        if (object->CompareTag("Enemy")) monster = object.get();
+    }
+    ASSERT_NE(monster, nullptr);
+    monster->SetActive(true);
+    auto* agent = monster->GetComponent<NavMeshAgent>();
+    ASSERT_TRUE(agent->Warp({3.5f, 0, 12.5f}));
+    agent->speed = 3.5f;
+    ASSERT_TRUE(agent->SetDestination({20.5f, 6.4f, 12.5f}));
+    EXPECT_TRUE(agent->pathPending());
+    Run(Frame);
+    EXPECT_FALSE(agent->pathPending());
+    for (int i = 0; i < 60 * 60 && agent->remainingDistance() >= 0.5f; ++i) services->engine().Step(Frame);
+    EXPECT_LT(agent->remainingDistance(), 0.5f);
+    EXPECT_EQ(FloorManager::Instance()->GetFloor(monster->transform().Position()), 2);
+}
+
+TEST_F(MansionTest, SamplingFindsTheFloorAndNotTheWalls) {
+    const NavMesh& mesh = services->navMesh();
+    const auto onFloor = mesh.SamplePosition({5.5f, 0.3f, 12.5f}, 1.0f);
+    ASSERT_TRUE(onFloor);
+    EXPECT_NEAR(onFloor->position.y, 0, 0.2f);
+    EXPECT_FALSE(mesh.SamplePosition({20.5f, 1.3f, 30.0f}, 1.0f)) << "outside the house";
+    EXPECT_FALSE(mesh.SamplePosition({10.5f, 1.3f, 5.5f}, 0.3f)) << "inside a wall";
+}
+
+TEST_F(MansionTest, SightLinesStopAtWalls) {
+    PhysicsWorld& physics = PhysicsWorld::Current();
+    // From the corridor towards a room through the wall between them.
+    const auto hit = physics.Raycast({17.5f, 1.2f, 12.5f}, {0, 0, 1}, 20.0f);
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit->point.z, 14.0f, 0.05f) << "the wall row 14 starts at z = 14";
+}
+
+} // namespace
