@@ -92,7 +92,7 @@ bool NavMesh::CalculatePath(Vector3 from, Vector3 to, NavMeshPath& path) const {
                                                        scratch.corners.data(), scratch.cornerFlags.data(), detour::kQueryCorners);
     if (route.status == PathStatus::Invalid) return false;
     path.corners.resize(static_cast<size_t>(route.cornerCount));
-    for (int i = 0; i < route.cornerCount; ++i) path.corners[static_cast<size_t>(i)] = detour::ToVector(&scratch.corners[static_cast<size_t>(i) * 3]);
+    for (size_t i = 0; i < path.corners.size(); ++i) path.corners[i] = detour::ToVector(&scratch.corners[i * 3]);
     const bool cornersComplete = (scratch.cornerFlags[static_cast<size_t>(route.cornerCount - 1)] & DT_STRAIGHTPATH_END) != 0;
     path.status = route.status == PathStatus::Complete && cornersComplete ? PathStatus::Complete : PathStatus::Partial;
     return true;
@@ -115,8 +115,9 @@ std::optional<NavMeshHit> NavMesh::Raycast(Vector3 from, Vector3 to) const {
     float t = 0;
     float normal[3] = {0, 0, 0};
     int crossed = 0;
-    const dtStatus status = world->Query().raycast(start->polygon, detour::Point(start->position), detour::Point(to), &world->Filter(),
-                                                   &t, normal, scratch.polygons.data(), &crossed, detour::kQueryPolygons);
+    const dtStatus status = world->Query().raycast(start->polygon, detour::Point(start->position), detour::Point(to),
+                                                   &world->Filter(), &t, normal, scratch.polygons.data(), &crossed,
+                                                   detour::kQueryPolygons);
     if (dtStatusFailed(status)) return NavMeshHit{start->position, 0, Vector3::Up()};
     if (t == FLT_MAX) return std::nullopt;
     Vector3 point = start->position + (to - start->position) * t;

@@ -36,8 +36,9 @@ public:
     static NavMesh& Current();
     static NavMesh* TryCurrent();
 
-    // Replaces the mesh. On failure there is no mesh afterwards (agents stop), and the
-    // error says why. Agents re-place themselves on the new mesh at their next step.
+    // Replaces the mesh, blocking until its tiles are built (on settings.buildThreads
+    // threads). On failure there is no mesh afterwards (agents stop) and the error says
+    // why. Agents re-place themselves on the new mesh at their next step.
     NavMeshBuildResult Build(const NavMeshGeometry& geometry, const NavMeshBuildSettings& settings = {});
     void Clear();
     bool IsBuilt() const;

@@ -8,6 +8,7 @@
 #include "engine/navigation/detour/NavWorld.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace ng {
@@ -16,8 +17,8 @@ namespace {
 // The transform moved further than this since the last step: something teleported the
 // agent, so it is placed again where it now stands.
 constexpr float kResyncDistance = 0.01f;
-// A slide that ends further than this from its aim ran into the mesh edge.
-constexpr float kBlockedDistance = 0.05f;
+// A slide that ends further than this from its aim did not get there.
+constexpr float kSlideTolerance = 0.01f;
 // Walked past the stopping point, so remainingDistance ends at or under stoppingDistance.
 constexpr float kArrivalSlack = 1e-3f;
 // Less is not worth a slide.
@@ -178,7 +179,8 @@ void NavMeshAgent::Advance(float deltaTime, detour::NavWorld& world) {
             currentSpeed = acceleration > 0 ? std::min(speed, currentSpeed + acceleration * deltaTime) : speed;
             Travel(std::min(currentSpeed * deltaTime, remaining - stoppingDistance + kArrivalSlack), world);
         }
-        if (routed && route->nextCorner >= route->CornerCount()) FinishRoute(world);
+        const bool atEnd = route->nextCorner >= route->CornerCount() || route->Remaining(simulated) < kArrivalSlack;
+        if (routed && atEnd) FinishRoute(world);
     }
     if (routed) remaining = route->Remaining(simulated);
     if (!routed || isStopped || remaining <= stoppingDistance) currentSpeed = 0;
@@ -189,22 +191,34 @@ void NavMeshAgent::Advance(float deltaTime, detour::NavWorld& world) {
 
 void NavMeshAgent::Travel(float budget, detour::NavWorld& world) {
     auto& visited = world.Shared().visited;
-    for (int guard = 0; budget > kMinimumStep && route->nextCorner < route->CornerCount() && guard < 2 * detour::kAgentCorners; ++guard) {
+    for (int legs = 0; budget > kMinimumStep && route->nextCorner < route->CornerCount() && legs < 2 * detour::kAgentCorners;
+         ++legs) {
         const Vector3 corner = route->Corner(route->nextCorner);
         const float gap = Vector3::Distance(simulated, corner);
         const bool reaches = gap <= budget;
         const Vector3 aim = reaches ? corner : simulated + (corner - simulated) * (budget / gap);
         Vector3 reached;
-        const int crossed = world.Slide(route->polygon, simulated, aim, reached, visited.data(), detour::kVisitedPolygons);
+        int crossed = world.Slide(route->polygon, simulated, aim, reached, visited.data(), detour::kVisitedPolygons);
+        if (crossed == 0 || HorizontalDistance(reached, aim) > kSlideTolerance) {
+            // Corners sit on polygon edges, so a leg can run exactly along an edge shared
+            // by two polygons; rounding may then leave its aim inside neither and the
+            // slide clamps it to some far wall. The leg lies inside the corridor by
+            // construction, so its aim is taken directly when the corridor holds it.
+            const auto onCorridor = route->PlaceOnCorridor(world, aim);
+            if (onCorridor) {
+                reached = onCorridor->position;
+                visited[0] = onCorridor->polygon;
+            }
+            crossed = onCorridor ? 1 : 0;
+        }
         if (crossed == 0) {
             replan = true;
             break;
         }
-        route->polygon = visited[static_cast<size_t>(crossed - 1)];
         simulated = reached;
         budget -= reaches ? gap : budget;
-        const auto drift = route->Follow(visited.data(), crossed);
-        if (drift == detour::AgentRoute::Drift::Lost || HorizontalDistance(reached, aim) > kBlockedDistance) {
+        const auto drift = route->Follow(world, visited.data(), crossed, reached);
+        if (drift == detour::AgentRoute::Drift::Lost) {
             replan = true;
             break;
         }

@@ -41,9 +41,15 @@ public:
     void ResetPath();
 
     bool pathPending() const { return pending; }
+    // False again once the agent has walked its path to the end; an agent held back by
+    // stoppingDistance keeps its path.
     bool hasPath() const { return routed; }
+    // Of the last path planned: Partial when the destination is cut off and the agent
+    // heads for the reachable point closest to it.
     PathStatus pathStatus() const { return status; }
-    // Metres left along the path; 0 without one, infinite while the first one is pending.
+    // Metres left along the path's corners. 0 without a path; while a new path is pending
+    // the old path's value, or infinity when there was none (so a fresh order never reads
+    // as arrived).
     float remainingDistance() const;
     Vector3 destination() const;
     Vector3 velocity() const { return currentVelocity; }

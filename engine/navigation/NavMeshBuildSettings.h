@@ -25,13 +25,13 @@ struct NavMeshBuildSettings {
     float cellHeight = 0.05f;
 
     // Islands smaller than regionMinSize × regionMinSize cells are dropped (tops of crates,
-    // specks between furniture), in cells.
+    // slivers between furniture), in cells.
     int regionMinSize = 8;
     // Regions smaller than regionMergeSize × regionMergeSize cells are merged into a
     // neighbour when possible, which keeps the polygon count down, in cells.
     int regionMergeSize = 20;
-    // Longest polygon edge along a wall; long corridors get split so paths hug corners
-    // less. 0 leaves edges unlimited.
+    // Longest polygon edge along a wall; longer wall edges are split, which keeps long
+    // corridors from turning into a few thin slivers. 0 leaves edges unlimited.
     float edgeMaxLength = 12.0f;
     // How far a simplified wall outline may stray from the voxel outline, in cells.
     float maxSimplificationError = 1.3f;
@@ -54,8 +54,10 @@ struct NavMeshBuildSettings {
     int buildThreads = 0;
 
     // Side of one square build tile. Tiles keep each piece inside Detour's per-tile limits
-    // and the build memory small; a level of 60 m × 40 m builds as a handful of tiles.
-    float tileSize = 32.0f;
+    // and the build memory small, and are what the build threads share out: a level of
+    // 60 m × 40 m makes 12 tiles of 16 m. Smaller tiles cost a little more work in all
+    // (their borders overlap) but spread better over the cores.
+    float tileSize = 16.0f;
 };
 
 } // namespace ng

@@ -5,7 +5,7 @@ namespace ng {
 
 enum class NavMeshPartition {
     // Regions grown from the middle of open areas: the best-shaped polygons and the most
-    // direct routes, and the slowest to build (about a third of the build time).
+    // direct routes, and the slowest to build (a quarter more work than Monotone).
     Watershed,
     // Regions swept in rows: the fastest, but long thin polygons that can make routes
     // through wide rooms slightly less direct.

@@ -1,6 +1,9 @@
 #include "engine/navigation/detour/AgentRoute.h"
 
+#include "engine/navigation/detour/Convert.h"
+
 #include <algorithm>
+#include <cmath>
 
 namespace ng::detour {
 
@@ -24,13 +27,53 @@ RouteResult AgentRoute::Plan(const NavWorld& world, const Placement& from, const
     return result;
 }
 
-AgentRoute::Drift AgentRoute::Follow(const dtPolyRef* visited, int visitedCount) {
-    // The latest polygon of the slide that is on the corridor; polygons of a found
-    // corridor are unique, so the first hit is the only one.
-    for (int v = visitedCount - 1; v >= 0; --v) {
-        const auto* hit = std::find(corridor.data(), corridor.data() + corridorCount, visited[v]);
-        if (hit == corridor.data() + corridorCount) continue;
-        const int onCorridor = static_cast<int>(hit - corridor.data());
+AgentRoute::Drift AgentRoute::Follow(const NavWorld& world, const dtPolyRef* visited, int visitedCount, Vector3 reached) {
+    polygon = visited[visitedCount - 1];
+    if (TrimTo(polygon)) return Drift::OnCorridor;
+    // A leg that runs exactly along an edge the corridor shares with a polygon beside it
+    // (a tile seam, say) may end, by rounding, on that other polygon. The corridor's own
+    // polygon under the point is kept then: patching in the neighbour would send the agent
+    // back to the last corner.
+    if (const auto own = PlaceOnCorridor(world, reached)) {
+        polygon = own->polygon;
+        TrimTo(polygon);
+        return Drift::OnCorridor;
+    }
+    return Patch(visited, visitedCount);
+}
+
+bool AgentRoute::TrimTo(dtPolyRef first) {
+    const auto* hit = std::find(corridor.data(), corridor.data() + corridorCount, first);
+    if (hit == corridor.data() + corridorCount) return false;
+    const int start = static_cast<int>(hit - corridor.data());
+    if (start == 0) return true;
+    std::copy(corridor.data() + start, corridor.data() + corridorCount, corridor.data());
+    corridorCount -= start;
+    return true;
+}
+
+std::optional<Placement> AgentRoute::PlaceOnCorridor(const NavWorld& world, Vector3 point) const {
+    constexpr int kLookAhead = 8;    // the agent is never far into its corridor
+    constexpr float kOnEdge = 1e-3f; // rounding, not a real step aside
+    const Point at(point);
+    for (int i = 0; i < std::min(corridorCount, kLookAhead); ++i) {
+        float closest[3];
+        const dtPolyRef candidate = corridor[static_cast<size_t>(i)];
+        if (dtStatusFailed(world.Query().closestPointOnPoly(candidate, at, closest, nullptr))) continue;
+        const float dx = closest[0] - point.x, dz = closest[2] - point.z;
+        if (dx * dx + dz * dz < kOnEdge * kOnEdge && std::fabs(closest[1] - point.y) < 0.5f) {
+            return Placement{candidate, {point.x, closest[1], point.z}};
+        }
+    }
+    return std::nullopt;
+}
+
+AgentRoute::Drift AgentRoute::Patch(const dtPolyRef* visited, int visitedCount) {
+    // The furthest corridor polygon the slide touched, reached by its latest visit.
+    for (int onCorridor = corridorCount - 1; onCorridor >= 0; --onCorridor) {
+        int v = visitedCount - 1;
+        while (v >= 0 && visited[v] != corridor[static_cast<size_t>(onCorridor)]) --v;
+        if (v < 0) continue;
         const int detour = visitedCount - 1 - v; // polygons crossed after leaving the corridor
         const int keep = std::min(corridorCount - onCorridor, kAgentPolygons - detour);
         if (keep < corridorCount - onCorridor) corridorCut = true;
@@ -44,7 +87,7 @@ AgentRoute::Drift AgentRoute::Follow(const dtPolyRef* visited, int visitedCount)
         // Back the way the slide came: from the agent's polygon to where it left.
         for (int i = 0; i < detour; ++i) corridor[static_cast<size_t>(i)] = visited[visitedCount - 1 - i];
         corridorCount = detour + keep;
-        return detour == 0 ? Drift::OnCorridor : Drift::Rejoined;
+        return Drift::Rejoined;
     }
     return Drift::Lost;
 }

@@ -6,6 +6,7 @@
 #include "engine/navigation/detour/NavWorld.h"
 
 #include <array>
+#include <optional>
 
 namespace ng::detour {
 
@@ -26,13 +27,16 @@ public:
     int nextCorner = 0;
 
     void Clear();
-    bool HasCorners() const { return cornerCount > 0; }
     RouteResult Plan(const NavWorld& world, const Placement& from, const Placement& to);
-    // Shrinks the corridor to begin at the last polygon of a slide.
-    Drift Follow(const dtPolyRef* visited, int visitedCount);
+    // After a slide ending at `reached`: moves the agent to the slide's last polygon and
+    // shrinks or patches the corridor to begin there.
+    Drift Follow(const NavWorld& world, const dtPolyRef* visited, int visitedCount, Vector3 reached);
     // New corners from `from` along the current corridor.
     bool Recorner(const NavWorld& world, Vector3 from);
 
+    // The point on one of the next few corridor polygons, if it lies on one (give or take
+    // rounding), with that polygon's height there.
+    std::optional<Placement> PlaceOnCorridor(const NavWorld& world, Vector3 point) const;
     int CornerCount() const { return cornerCount; }
     Vector3 Corner(int index) const {
         const float* c = &corners[static_cast<size_t>(index) * 3];
@@ -45,6 +49,9 @@ public:
     float Remaining(Vector3 position) const;
 
 private:
+    bool TrimTo(dtPolyRef first);
+    Drift Patch(const dtPolyRef* visited, int visitedCount);
+
     std::array<dtPolyRef, kAgentPolygons> corridor{};
     std::array<float, kAgentCorners * 3> corners{};
     std::array<unsigned char, kAgentCorners> cornerFlags{};

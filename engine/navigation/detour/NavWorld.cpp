@@ -56,7 +56,8 @@ RouteResult NavWorld::FindRoute(const Placement& start, const Placement& end, dt
         query->findPath(start.polygon, end.polygon, from, to, &filter, polygons, &result.polygonCount, maxPolygons);
     if (dtStatusFailed(found) || result.polygonCount == 0) return {};
     result.corridorCut = dtStatusDetail(found, DT_BUFFER_TOO_SMALL);
-    result.cornerCount = FindCorners(start.position, end.position, polygons, result.polygonCount, corners, cornerFlags, maxCorners);
+    result.cornerCount =
+        FindCorners(start.position, end.position, polygons, result.polygonCount, corners, cornerFlags, maxCorners);
     if (result.cornerCount == 0) return {};
     const bool reachesEnd = polygons[result.polygonCount - 1] == end.polygon;
     result.status = reachesEnd ? PathStatus::Complete : PathStatus::Partial;

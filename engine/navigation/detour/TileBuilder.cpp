@@ -13,7 +13,9 @@ namespace {
 // above it. Starting the field half a cell under a multiple of the cell height puts
 // floors at round heights mid-cell, clear of rounding either way, so their voxel tops
 // sit exactly half a cell up; the finished tile is lowered by that half cell.
-float FieldFloor(float lowest, float cellHeight) { return std::floor(lowest / cellHeight) * cellHeight - 0.5f * cellHeight; }
+float FieldFloor(float lowest, float cellHeight) {
+    return std::floor(lowest / cellHeight) * cellHeight - 0.5f * cellHeight;
+}
 
 } // namespace
 
@@ -30,7 +32,8 @@ TileData TileBuilder::Build(int tileX, int tileZ, std::string& error) {
     if (!GatherTriangles(config)) return {};
 
     Owned<rcHeightfield> solid(rcAllocHeightfield());
-    if (!solid || !rcCreateHeightfield(&context, *solid, config.width, config.height, config.bmin, config.bmax, config.cs, config.ch)) {
+    if (!solid ||
+        !rcCreateHeightfield(&context, *solid, config.width, config.height, config.bmin, config.bmax, config.cs, config.ch)) {
         return Fail("could not allocate the voxel field", error);
     }
     if (!rcRasterizeTriangles(&context, soup.vertices.data(), soup.VertexCount(), tileTriangles.data(), tileAreas.data(),
@@ -66,7 +69,8 @@ TileData TileBuilder::Build(int tileX, int tileZ, std::string& error) {
     Owned<rcPolyMeshDetail> detail;
     if (config.detailSampleDist >= 0.9f * config.cs) {
         detail.reset(rcAllocPolyMeshDetail());
-        if (!detail || !rcBuildPolyMeshDetail(&context, *polygons, *open, config.detailSampleDist, config.detailSampleMaxError, *detail)) {
+        if (!detail || !rcBuildPolyMeshDetail(&context, *polygons, *open, config.detailSampleDist,
+                                              config.detailSampleMaxError, *detail)) {
             return Fail("could not build the surface detail", error);
         }
     }

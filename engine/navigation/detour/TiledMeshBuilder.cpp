@@ -24,7 +24,9 @@ std::string CheckSettings(const NavMeshBuildSettings& s) {
     if (!(s.cellSize > 0) || !(s.cellHeight > 0)) return "cellSize and cellHeight must be positive";
     if (!(s.agentRadius >= 0) || !(s.agentMaxClimb >= 0)) return "agentRadius and agentMaxClimb must not be negative";
     if (!(s.agentMaxSlope >= 0 && s.agentMaxSlope < 90)) return "agentMaxSlope must be at least 0 and under 90 degrees";
-    if (!(s.agentHeight > 0) || CellsUp(s.agentHeight, s.cellHeight) < 3) return "agentHeight must span at least three cell heights";
+    if (!(s.agentHeight > 0) || CellsUp(s.agentHeight, s.cellHeight) < 3) {
+        return "agentHeight must span at least three cell heights";
+    }
     if (CellsUp(s.agentRadius, s.cellSize) >= 250) return "agentRadius spans too many cells";
     if (!(s.tileSize > 0) || CellsDown(s.tileSize, s.cellSize) < 16) return "tileSize must span at least 16 cells";
     if (s.regionMinSize < 0 || s.regionMergeSize < 0 || !(s.edgeMaxLength >= 0) || !(s.maxSimplificationError >= 0) ||
@@ -72,7 +74,8 @@ void BuildTiles(const TriangleSoup& soup, const rcConfig& config, const NavMeshB
     const auto work = [&] {
         TileBuilder builder(soup, config, settings);
         for (size_t i = next++; i < slots.size() && !failed; i = next++) {
-            const int x = static_cast<int>(i % static_cast<size_t>(tilesX)), z = static_cast<int>(i / static_cast<size_t>(tilesX));
+            const int x = static_cast<int>(i % static_cast<size_t>(tilesX));
+            const int z = static_cast<int>(i / static_cast<size_t>(tilesX));
             slots[i].tile = builder.Build(x, z, slots[i].error);
             if (!slots[i].error.empty()) failed = true;
         }

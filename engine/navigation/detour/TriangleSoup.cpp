@@ -9,13 +9,16 @@ namespace ng::detour {
 std::string TriangleSoup::Fill(const NavMeshGeometry& geometry, float maxSlopeDegrees, rcContext& context) {
     if (geometry.indices.empty()) return "the geometry has no triangles";
     if (geometry.indices.size() % 3 != 0) return "the geometry's index count is not a multiple of three";
-    if (geometry.vertices.size() > static_cast<size_t>(INT_MAX / 3) || geometry.indices.size() > static_cast<size_t>(INT_MAX)) {
+    if (geometry.vertices.size() > static_cast<size_t>(INT_MAX / 3) ||
+        geometry.indices.size() > static_cast<size_t>(INT_MAX)) {
         return "the geometry is too large";
     }
     vertices.clear();
     vertices.reserve(geometry.vertices.size() * 3);
     for (const Vector3& v : geometry.vertices) {
-        if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.z)) return "the geometry has a vertex that is not finite";
+        if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.z)) {
+            return "the geometry has a vertex that is not finite";
+        }
         vertices.insert(vertices.end(), {v.x, v.y, v.z});
     }
     triangles.clear();
@@ -26,7 +29,8 @@ std::string TriangleSoup::Fill(const NavMeshGeometry& geometry, float maxSlopeDe
     }
     const int triangleCount = static_cast<int>(geometry.indices.size() / 3);
     areas.assign(static_cast<size_t>(triangleCount), RC_NULL_AREA);
-    rcMarkWalkableTriangles(&context, maxSlopeDegrees, vertices.data(), VertexCount(), triangles.data(), triangleCount, areas.data());
+    rcMarkWalkableTriangles(&context, maxSlopeDegrees, vertices.data(), VertexCount(), triangles.data(), triangleCount,
+                            areas.data());
     rcCalcBounds(vertices.data(), VertexCount(), bmin, bmax);
 
     extents.resize(static_cast<size_t>(triangleCount) * 4);

@@ -2,6 +2,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshAgent.h"
+
 #include "AllocationCounter.h"
 #include "TestLevels.h"
 
@@ -62,13 +63,17 @@ TEST_F(NavMeshAgentTest, ClimbsTheRampToADestinationOnTheUpperFloor) {
 
     float last = agent->remainingDistance();
     float highest = 0;
+    const float rampFoot = 10 - test::kUpperY / std::tan(30.0f * Mathf::Deg2Rad);
     for (int frame = 0; frame < 20 * 60 && agent->hasPath(); ++frame) {
         engine.Step(Frame);
         ASSERT_LE(agent->remainingDistance(), last + 1e-3f) << "frame " << frame;
         last = agent->remainingDistance();
-        const auto onMesh = nav.SamplePosition(At(agent), 0.1f);
-        ASSERT_TRUE(onMesh) << "left the surface at frame " << frame;
-        highest = std::max(highest, At(agent).y);
+        const Vector3 at = At(agent);
+        ASSERT_TRUE(nav.SamplePosition(at, 0.1f)) << "left the surface at frame " << frame;
+        if (at.x > 16.3f && at.x < 18.7f && at.z > rampFoot + 0.3f && at.z < 9.7f) {
+            EXPECT_NEAR(at.y, (at.z - rampFoot) * std::tan(30.0f * Mathf::Deg2Rad), 0.06f) << "feet on the ramp, z " << at.z;
+        }
+        highest = std::max(highest, at.y);
     }
     EXPECT_LT(agent->remainingDistance(), 0.5f);
     EXPECT_LT(Vector3::Distance(At(agent), target), 0.1f);
@@ -252,6 +257,44 @@ TEST(NavMeshAgentJoinTest, AgentsCreatedBeforeTheMeshJoinIt) {
     ASSERT_TRUE(agent->SetDestination({6, 0, 0}));
     for (int i = 0; i < 600; ++i) engine.Step(Frame);
     EXPECT_LT(Vector3::Distance(object->transform().Position(), {6, 0, 0}), 0.05f);
+}
+
+TEST_F(NavMeshAgentTest, AgentsCrossingABuildingArriveWithoutJumpsOrStalls) {
+    // Routes through doorways, along tile seams and up the ramps of every storey. Corners
+    // sit on polygon edges, so legs often run exactly along an edge shared by two polygons:
+    // the agents must neither jump to a far wall nor dither at a corner there.
+    Build(test::ThreeStoreyBuilding());
+    std::vector<NavMeshAgent*> agents;
+    for (int i = 0; i < 100; i += 2) {
+        const float col = static_cast<float>(i % 10), row = static_cast<float>(i / 10);
+        NavMeshAgent* agent = Spawn({5 + col * 5, 0, 15 + row * 2}, "crosser " + std::to_string(i));
+        agent->speed = 6;
+        ASSERT_TRUE(agent->SetDestination({55 - col * 5, static_cast<float>(i % 3) * test::kStoreyHeight, 35 - row * 3}));
+        agents.push_back(agent);
+    }
+    agents.push_back(Spawn({45, 0, 17}, "along a seam"));
+    ASSERT_TRUE(agents.back()->SetDestination({15, 0, 32}));
+    agents.push_back(Spawn({25, 0, 29}, "along a doorway edge"));
+    ASSERT_TRUE(agents.back()->SetDestination({35, 2 * test::kStoreyHeight, 14}));
+
+    std::vector<Vector3> last;
+    for (NavMeshAgent* agent : agents) last.push_back(At(agent));
+    for (int frame = 0; frame < 60 * 60; ++frame) {
+        engine.Step(Frame);
+        bool walking = false;
+        for (size_t i = 0; i < agents.size(); ++i) {
+            const Vector3 step = At(agents[i]) - last[i];
+            last[i] = At(agents[i]);
+            ASSERT_LE(std::hypot(step.x, step.z), agents[i]->speed * Frame + 0.01f)
+                << agents[i]->gameObject().name() << " jumped at frame " << frame;
+            walking = walking || agents[i]->hasPath() || agents[i]->pathPending();
+        }
+        if (!walking) break;
+    }
+    for (NavMeshAgent* agent : agents) {
+        EXPECT_LT(Vector3::Distance(At(agent), agent->destination()), 0.05f) << agent->gameObject().name();
+        EXPECT_EQ(agent->pathStatus(), PathStatus::Complete) << agent->gameObject().name();
+    }
 }
 
 TEST_F(NavMeshAgentTest, AHundredAgentsStepWithoutAllocating) {

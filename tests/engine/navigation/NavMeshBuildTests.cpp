@@ -1,12 +1,14 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/navigation/NavMesh.h"
+
 #include "TestLevels.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
+#include <vector>
 
 using namespace ng;
 
@@ -88,7 +90,9 @@ TEST_F(NavMeshBuildTest, SmallTilesJoinAtTheirSeams) {
     // The doorway level cut into 4 m tiles: paths must cross many tile seams and still
     // match the single-tile route.
     NavMeshPath whole, tiled;
-    ASSERT_TRUE(nav.Build(test::WallWithDoorway()).ok);
+    NavMeshBuildSettings single;
+    single.tileSize = 32;
+    ASSERT_TRUE(nav.Build(test::WallWithDoorway(), single).ok);
     ASSERT_TRUE(nav.CalculatePath({-8, 0, -8}, {8, 0, 8}, whole));
     NavMeshBuildSettings small;
     small.tileSize = 4;
@@ -100,12 +104,40 @@ TEST_F(NavMeshBuildTest, SmallTilesJoinAtTheirSeams) {
     EXPECT_NEAR(tiled.Length(), whole.Length(), 0.3f);
 }
 
+TEST_F(NavMeshBuildTest, EveryPartitionAndThreadCountGivesAUsableMesh) {
+    // Tiles land in their own slots whatever thread built them: the same settings give
+    // the same mesh on one thread or many.
+    for (const NavMeshPartition partition : {NavMeshPartition::Watershed, NavMeshPartition::Monotone, NavMeshPartition::Layers}) {
+        NavMeshBuildSettings settings;
+        settings.partition = partition;
+        settings.filterLedges = partition == NavMeshPartition::Layers;
+        settings.tileSize = 4;
+        std::vector<Vector3> firstCorners;
+        int firstPolygons = 0;
+        for (const int threads : {1, 3}) {
+            settings.buildThreads = threads;
+            const NavMeshBuildResult result = nav.Build(test::TwoFloorsWithRamp(), settings);
+            ASSERT_TRUE(result.ok) << result.error;
+            NavMeshPath path;
+            ASSERT_TRUE(nav.CalculatePath({2, 0, 2}, {2, test::kUpperY, 18}, path));
+            EXPECT_EQ(path.status, PathStatus::Complete) << static_cast<int>(partition);
+            if (threads == 1) {
+                firstCorners = path.corners;
+                firstPolygons = result.polygons;
+            } else {
+                EXPECT_EQ(result.polygons, firstPolygons) << static_cast<int>(partition);
+                EXPECT_EQ(path.corners, firstCorners) << static_cast<int>(partition);
+            }
+        }
+    }
+}
+
 TEST_F(NavMeshBuildTest, ABuildingOfThreeStoreysBuildsInTilesAndLinksItsFloors) {
     const NavMeshBuildResult result = nav.Build(test::ThreeStoreyBuilding());
     ASSERT_TRUE(result.ok) << result.error;
     RecordProperty("buildMilliseconds", std::to_string(result.buildMilliseconds));
     RecordProperty("polygons", result.polygons);
-    EXPECT_EQ(result.tiles, 4); // 60 m × 40 m in 32 m tiles
+    EXPECT_EQ(result.tiles, 12); // 60 m × 40 m in 16 m tiles
     // From the far room of the ground floor to the far room of the top floor and back.
     const Vector3 ground{55, 0, 35}, top{55, 2 * test::kStoreyHeight, 35};
     NavMeshPath up;

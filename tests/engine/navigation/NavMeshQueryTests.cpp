@@ -1,5 +1,6 @@
 #include "engine/core/Engine.h"
 #include "engine/navigation/NavMesh.h"
+
 #include "AllocationCounter.h"
 #include "TestLevels.h"
 
@@ -41,7 +42,7 @@ TEST_F(NavMeshQueryTest, SamplePositionFindsTheNearestPointWithinReach) {
         ASSERT_EQ(hit.has_value(), c.found) << c.name;
         if (!hit) continue;
         EXPECT_NEAR(hit->position.x, c.expected.x, 0.12f) << c.name;
-        EXPECT_NEAR(hit->position.y, c.expected.y, 0.1f) << c.name;
+        EXPECT_NEAR(hit->position.y, c.expected.y, 0.005f) << c.name << ": the mesh lies on the floor, not a voxel above it";
         EXPECT_NEAR(hit->position.z, c.expected.z, 0.12f) << c.name;
         EXPECT_NEAR(hit->distance, Vector3::Distance(c.point, hit->position), 1e-4f) << c.name;
         EXPECT_LE(hit->distance, c.maxDistance) << c.name;
@@ -53,8 +54,8 @@ TEST_F(NavMeshQueryTest, SamplePositionPicksTheFloorThePointIsOn) {
     const auto upper = nav.SamplePosition({5, test::kUpperY + 0.1f, 15}, 1);
     const auto lower = nav.SamplePosition({5, 0.1f, 15}, 1);
     ASSERT_TRUE(upper && lower);
-    EXPECT_NEAR(upper->position.y, test::kUpperY, 0.1f);
-    EXPECT_NEAR(lower->position.y, 0, 0.1f);
+    EXPECT_NEAR(upper->position.y, test::kUpperY, 0.005f);
+    EXPECT_NEAR(lower->position.y, 0, 0.005f);
 }
 
 TEST_F(NavMeshQueryTest, PathGoesAroundTheWallThroughTheDoorway) {
