@@ -6,6 +6,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/AdvertisingService.h"
 #include "game/core/GameSession.h"
 #include "game/scenes/LevelCatalog.h"
 
@@ -20,6 +21,7 @@ GameServices::GameServices(AudioBackendKind audioKind, std::unique_ptr<InputBack
     navigation = std::make_unique<NavMesh>(e);
     audio = std::make_unique<AudioManager>(e, CreateAudioBackend(audioKind));
     LoadBuiltinSounds(*audio);
+    ads = std::make_unique<AdvertisingService>(e);
     audio->SetMasterVolume(GameSession::MusicVolume());
     levelNames = LevelCatalog::RegisterAll(*sceneManager);
 }

@@ -18,6 +18,7 @@ class PhysicsWorld;
 class NavMesh;
 class AudioManager;
 class InputSystem;
+class AdvertisingService;
 
 class GameServices {
 public:
@@ -29,6 +30,7 @@ public:
     Engine& engine() { return *engineInstance; }
     SceneManager& scenes() { return *sceneManager; }
     NavMesh& navMesh() { return *navigation; }
+    AdvertisingService& advertising() { return *ads; }
     const std::vector<std::string>& levels() const { return levelNames; }
 
 private:
@@ -38,6 +40,7 @@ private:
     std::unique_ptr<NavMesh> navigation;
     std::unique_ptr<AudioManager> audio;
     std::unique_ptr<InputSystem> inputSystem;
+    std::unique_ptr<AdvertisingService> ads;
     std::vector<std::string> levelNames;
 };
 

@@ -42,6 +42,8 @@ const char* SimUsage() {
            "  --max-seconds S      game seconds to run at most (default 120)\n"
            "  --step S             fixed frame time in seconds (default 1/60)\n"
            "  --no-walk            the player stands still instead of touring the level\n"
+           "  --bot MODE           a bot plays the run: careful, reckless or idle\n"
+           "  --revive CHOICE      what the bot does when offered a revive: watch or cancel (default watch)\n"
            "  --validate NAME      check a level and exit (0 when it is sound)\n"
            "  --data-dir DIR       where preferences and logs are kept\n"
            "  --trace NAME         log the state changes of the named object\n"
@@ -77,6 +79,14 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, 
             if (arg == "--validate") options.validate = text;
             if (arg == "--data-dir") options.dataDir = text;
             if (arg == "--trace") options.trace.push_back(text);
+        } else if (arg == "--bot") {
+            if (!value()) return std::nullopt;
+            if (text != "careful" && text != "reckless" && text != "idle") return bad("careful, reckless or idle");
+            options.bot = text;
+        } else if (arg == "--revive") {
+            if (!value()) return std::nullopt;
+            if (text != "watch" && text != "cancel") return bad("watch or cancel");
+            options.revive = text;
         } else if (arg == "--difficulty") {
             if (!value()) return std::nullopt;
             if (!ParseName(text, options.difficulty)) return bad("a difficulty");

@@ -22,7 +22,9 @@ struct SimOptions {
     int64_t frames = 0;             // frames to run at most (0: no limit but maxSeconds)
     double step = 1.0 / 60.0;       // fixed frame time
     uint32_t seed = 1;
-    bool walk = true;               // the scripted player tours the level
+    bool walk = true;               // the scripted player tours the level (when no bot plays)
+    std::string bot;                // "careful", "reckless", "idle"; empty: the tour
+    std::string revive = "watch";   // what the bot does with the revive offer: "watch" or "cancel"
     bool help = false;
     bool version = false;
 };

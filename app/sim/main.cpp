@@ -11,12 +11,15 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/DataFolder.h"
 #include "game/core/GameSession.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "game/player/PlayerManager.h"
+#include "game/run/MoneyBagsManager.h"
 #include "game/scenes/LevelCatalog.h"
 #include "game/scenes/LevelNavigation.h"
 #include "game/scenes/LevelSceneBuilder.h"
 #include "game/scenes/LevelValidator.h"
 #include "game/world/FloorManager.h"
+#include "sim/Bot.h"
 #include "sim/PathWalker.h"
 #include "sim/SimOptions.h"
 
@@ -83,6 +86,107 @@ std::vector<Vector3> TourTargets(const LoadedLevel& level, Vector3 start) {
     return targets;
 }
 
+
+struct RunFigures {
+    int64_t frames = 0;
+    double wallMs = 0;
+};
+
+bool KeepGoing(const GameServices& services, const sim::SimOptions& options, int64_t frames, const std::string& level) {
+    return Time::timeSinceLevelLoad() + 1e-9 < options.maxSeconds && (options.frames == 0 || frames < options.frames) &&
+           !Application::QuitRequested() && const_cast<GameServices&>(services).scenes().ActiveSceneName() == level;
+}
+
+// The scripted tour: up to the top floor and back down to the exit, no bot decisions.
+RunFigures Tour(GameServices& services, const LoadedLevel& level, ScriptedInput& input, const sim::SimOptions& options,
+                nlohmann::ordered_json& result) {
+    FirstPersonController* player = PlayerManager::Instance()->playerHandler();
+    PathWalker walker(input, services.navMesh());
+    std::vector<Vector3> targets;
+    if (player && options.walk) targets = TourTargets(level, player->transform().Position());
+    size_t reached = 0;
+    if (!targets.empty()) walker.SetTarget(targets[0]);
+    double walked = 0;
+    int floorsVisited = 0;
+    Vector3 last = player ? player->transform().Position() : Vector3{};
+    RunFigures figures;
+    const auto start = Clock::now();
+    while (KeepGoing(services, options, figures.frames, options.level)) {
+        if (player && reached < targets.size() && walker.Step(*player, static_cast<float>(options.step))) {
+            if (++reached < targets.size()) walker.SetTarget(targets[reached]);
+        }
+        services.engine().Step(options.step);
+        ++figures.frames;
+        if (player) {
+            const Vector3 now = player->transform().Position();
+            walked += Vector3::Distance(now, last);
+            last = now;
+            floorsVisited |= 1 << FloorManager::Instance()->GetFloor(now);
+        }
+        if (options.walk && !targets.empty() && reached == targets.size()) break;
+    }
+    figures.wallMs = MillisecondsSince(start);
+    result["gameSeconds"] = Time::timeSinceLevelLoad();
+    result["objects"] = LevelSceneBuilder::LastBuild().objects;
+    result["tourTargets"] = targets.size();
+    result["tourReached"] = reached;
+    result["walkedMetres"] = std::round(walked * 100) / 100;
+    result["floorsVisited"] = floorsVisited;
+    return figures;
+}
+
+// Places worth a look for a player exploring: every few cells of every floor, on the mesh.
+std::vector<Vector3> PlacesToLook(const LoadedLevel& level, const NavMesh& navMesh) {
+    std::vector<Vector3> places;
+    for (const LevelFloor& floor : level.file.floors) {
+        for (int r = 2; r < floor.rows; r += 4) {
+            for (int c = 2; c < floor.columns; c += 4) {
+                if (floor.At(c, r).kind != CellKind::Floor) continue;
+                if (const auto hit = navMesh.SamplePosition(level.file.CellCentre(floor, static_cast<float>(c), static_cast<float>(r)), 0.6f)) {
+                    places.push_back(hit->position);
+                }
+            }
+        }
+    }
+    return places;
+}
+
+RunFigures PlayWithBot(GameServices& services, const LoadedLevel& level, ScriptedInput& input, const sim::SimOptions& options,
+                       nlohmann::ordered_json& result) {
+    const BotMode mode = options.bot == "careful" ? BotMode::Careful : options.bot == "reckless" ? BotMode::Reckless : BotMode::Idle;
+    Bot bot(mode, options.revive == "cancel" ? ReviveChoice::Cancel : ReviveChoice::Watch, input, services.navMesh(),
+            PhysicsWorld::Current());
+    bot.Begin(PlacesToLook(level, services.navMesh()));
+    int bagsToCollect = 0;
+    double runTime = 0;
+    RunFigures figures;
+    const auto start = Clock::now();
+    while (KeepGoing(services, options, figures.frames, options.level)) {
+        bot.Step(static_cast<float>(options.step));
+        services.engine().Step(options.step);
+        ++figures.frames;
+        if (services.scenes().ActiveSceneName() == options.level) {
+            bagsToCollect = MoneyBagsManager::Instance()->bagsToCollect;
+            runTime = Time::timeSinceLevelLoad();
+        }
+    }
+    figures.wallMs = MillisecondsSince(start);
+    const BotReport& report = bot.Report();
+    const bool left = services.scenes().ActiveSceneName() != options.level;
+    result["bot"] = options.bot;
+    result["outcome"] = report.escaped ? "escaped" : (report.caughtCount > report.revived || (left && report.caughtCount > 0)) ? "caught" : "timeout";
+    result["bags"] = GameSession::bagsCollectedThisRun;
+    result["bagsToCollect"] = bagsToCollect;
+    result["runTime"] = report.escaped ? static_cast<double>(GameSession::runTime) : runTime;
+    result["eyesCollected"] = GameSession::eyesCollectedThisRun;
+    result["eyesUsed"] = report.eyesUsed;
+    result["chased"] = report.chased;
+    result["caughtCount"] = report.caughtCount;
+    result["reviveOffered"] = report.reviveOffered;
+    result["revived"] = report.revived;
+    result["endScene"] = services.scenes().ActiveSceneName();
+    return figures;
+}
 } // namespace
 
 int main(int argc, char** argv) {
@@ -115,6 +219,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "nightglass-sim: no level named \"%s\"\n", options->level.c_str());
         return 2;
     }
+    // The scenes a run leads to; the simulator stops when the level is left.
+    for (const char* name : {"Outro", "PostGameAd", "Win", "Over", "Menu", "MenuLoader"}) {
+        if (!services.scenes().HasScene(name)) services.scenes().RegisterScene(name, [](Scene&) {});
+    }
     GameSession::LoadAtAppStart();
     GameSession::difficulty = options->difficulty;
     GameSession::enemy = options->enemy;
@@ -123,53 +231,19 @@ int main(int argc, char** argv) {
     services.scenes().LoadSceneNow(options->level);
     const double loadMs = MillisecondsSince(loadStart);
 
-    FirstPersonController* player = PlayerManager::Instance()->playerHandler();
-    PathWalker walker(input, services.navMesh());
-    std::vector<Vector3> targets;
-    if (player && options->walk) targets = TourTargets(*level, player->transform().Position());
-    size_t reached = 0;
-    if (!targets.empty()) walker.SetTarget(targets[0]);
-
-    Engine& engine = services.engine();
-    double walked = 0;
-    int floorsVisited = 0;
-    Vector3 last = player ? player->transform().Position() : Vector3{};
-    const auto runStart = Clock::now();
-    int64_t frames = 0;
-    while (Time::timeSinceLevelLoad() + 1e-9 < options->maxSeconds && (options->frames == 0 || frames < options->frames) &&
-           !Application::QuitRequested()) {
-        if (player && reached < targets.size() && walker.Step(*player, static_cast<float>(options->step))) {
-            if (++reached < targets.size()) walker.SetTarget(targets[reached]);
-        }
-        engine.Step(options->step);
-        ++frames;
-        if (player) {
-            const Vector3 now = player->transform().Position();
-            walked += Vector3::Distance(now, last);
-            last = now;
-            floorsVisited |= 1 << FloorManager::Instance()->GetFloor(now);
-        }
-        if (options->walk && !targets.empty() && reached == targets.size()) break;
-    }
-    const double runMs = MillisecondsSince(runStart);
-
     nlohmann::ordered_json result;
     result["level"] = options->level;
     result["difficulty"] = ToString(options->difficulty);
     result["enemy"] = ToString(options->enemy);
     result["mode"] = ToString(options->mode);
     result["seed"] = options->seed;
-    result["frames"] = frames;
-    result["gameSeconds"] = Time::timeSinceLevelLoad();
+    const RunFigures figures = options->bot.empty() ? Tour(services, *level, input, *options, result)
+                                                    : PlayWithBot(services, *level, input, *options, result);
+    result["frames"] = figures.frames;
     result["loadMs"] = loadMs;
     result["navmeshPolygons"] = LevelSceneBuilder::LastBuild().navMesh.polygons;
     result["navmeshMs"] = LevelSceneBuilder::LastBuild().navMesh.buildMilliseconds;
-    result["objects"] = LevelSceneBuilder::LastBuild().objects;
-    result["tourTargets"] = targets.size();
-    result["tourReached"] = reached;
-    result["walkedMetres"] = std::round(walked * 100) / 100;
-    result["floorsVisited"] = floorsVisited;
-    result["framesPerSecond"] = runMs > 0 ? static_cast<double>(frames) * 1000.0 / runMs : 0.0;
+    result["framesPerSecond"] = figures.wallMs > 0 ? static_cast<double>(figures.frames) * 1000.0 / figures.wallMs : 0.0;
     std::cout << result.dump() << std::endl;
     return 0;
 }

@@ -1,8 +1,6 @@
 #include "game/prefabs/WorldPrefabs.h"
 
-#include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "game/prefabs/PickupPrefabs.h"
 
@@ -43,20 +41,6 @@ GameObject* Furniture(Scene& scene, std::string_view kind, Vector3 low, Vector3 
     if (contains == "bag") content = MoneyBag(scene, inside - Vector3{0, 0.15f, 0});
     if (content) content->SetParent(piece);
     return piece;
-}
-
-GameObject* Monster(Scene& scene, std::string_view name, Vector3 feet) {
-    GameObject* monster = scene.CreateGameObject(std::string(name));
-    monster->SetTag("Enemy");
-    monster->SetLayer("Enemy");
-    monster->transform().SetPosition(feet);
-    auto* body = monster->AddComponent<CapsuleCollider>(0.4f, 2.0f);
-    body->center = {0, 1.0f, 0};
-    monster->AddComponent<NavMeshAgent>();
-    GameObject* eyes = scene.CreateGameObject("RaycastOrigin", monster);
-    eyes->transform().localPosition = {0, 1.7f, 0};
-    monster->SetActive(false);
-    return monster;
 }
 
 } // namespace ng::Prefabs

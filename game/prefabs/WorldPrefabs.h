@@ -1,6 +1,6 @@
 #pragma once
-// The fixed parts of a level: its static geometry, portals with their entry points,
-// furniture that opens, and the monsters waiting to be switched on.
+// The fixed parts of a level: its static geometry, portals with their entry points and
+// furniture that opens.
 
 #include "engine/core/Scene.h"
 
@@ -17,7 +17,5 @@ GameObject* Portal(Scene& scene, Vector3 position, Vector3 entry);
 // tappable, with what it holds inside ("nothing", "eyes", "potion", "bag").
 GameObject* Furniture(Scene& scene, std::string_view kind, Vector3 low, Vector3 high, float yawDegrees,
                       std::string_view contains);
-// A monster ("Enemy"), its navigation agent and body; inactive until the level switches it on.
-GameObject* Monster(Scene& scene, std::string_view name, Vector3 feet);
 
 } // namespace ng::Prefabs

@@ -5,8 +5,13 @@
 #include "game/core/EventsManager.h"
 #include "game/core/LevelLoadedCustomEvent.h"
 #include "game/prefabs/DoorPrefabs.h"
+#include "game/prefabs/EyePrefabs.h"
+#include "game/prefabs/HudPrefabs.h"
+#include "game/prefabs/MonsterPrefabs.h"
+#include "game/prefabs/ObjectivePrefabs.h"
 #include "game/prefabs/PickupPrefabs.h"
 #include "game/prefabs/PlayerPrefab.h"
+#include "game/prefabs/WorldLightPrefabs.h"
 #include "game/prefabs/WorldPrefabs.h"
 #include "game/scenes/LevelNavigation.h"
 #include "game/world/FloorManager.h"
@@ -51,7 +56,11 @@ void PlaceObject(Scene& scene, const LevelFile& file, const LevelObject& object)
     if (!floor || !at) return; // the parser refuses such objects
     const Vector3 position = file.CellCentre(*floor, at->first, at->second);
     if (object.type == "monster") {
-        Prefabs::Monster(scene, object.GetOr("name", "Daruro"), position);
+        // Every monster of the game waits here; the set-up switches on the chosen one.
+        Prefabs::Monsters(scene, position);
+    } else if (object.type == "light") {
+        const float range = object.GetFloat("range").value_or(8);
+        Prefabs::Light(scene, position + Vector3{0, file.wallHeight - 0.2f, 0}, range, object.GetFloat("intensity").value_or(1));
     } else if (object.type == "portal") {
         const auto entry = object.GetCellPoint("entry").value_or(*at);
         Prefabs::Portal(scene, position, file.CellCentre(*floor, entry.first, entry.second));
@@ -60,10 +69,25 @@ void PlaceObject(Scene& scene, const LevelFile& file, const LevelObject& object)
     } else if (const auto box = FurnitureFootprint(file, object)) {
         Prefabs::Furniture(scene, object.GetOr("kind", "cupboard"), box->low, box->high, YawOf(object.GetOr("facing", "north")),
                            object.GetOr("contains", "nothing"));
-    } else if (object.type != "light") {
-        // Lights belong to the renderer; anything else is from a newer format.
+    } else {
+        // Anything else is from a newer format.
         Log::Trace(file.name, "line " + std::to_string(object.line) + ": no builder for \"" + object.type + "\"");
     }
+}
+
+// The rules of a run on top of the placed level: the bag objective and the taps, the
+// eyes, the HUD with its sprint and eye parts, the pause, revive and video flow, the
+// monster cameras and the blackouts.
+void BringToLife(Scene& scene) {
+    Prefabs::AddObjective(scene);
+    Prefabs::AddEyes(scene);
+    GameObject* hud = Prefabs::Hud(scene);
+    Prefabs::AddSprint(hud);
+    Prefabs::AddEyeHud(hud);
+    Prefabs::AddRunFlow(scene);
+    Prefabs::AddEnemyCameras(scene);
+    Prefabs::Blackout(scene);
+    Prefabs::WireFloorManager(scene);
 }
 
 } // namespace
@@ -96,6 +120,7 @@ LevelBuildStats LevelSceneBuilder::Build(Scene& scene, const LoadedLevel& level)
     }
     for (const DoorPlacement& door : level.geometry.doors) PlaceDoor(scene, file, door);
     for (const LevelObject& object : file.objects) PlaceObject(scene, file, object);
+    BringToLife(scene);
 
     stats.objects = static_cast<int>(scene.Objects().size());
     lastBuild = stats;

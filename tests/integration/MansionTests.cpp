@@ -66,8 +66,9 @@ TEST_F(MansionTest, EveryMarkerTheRulesLookForIsInTheScene) {
     EXPECT_GE(CountTagged("StartingPosition"), 6);
     EXPECT_EQ(CountTagged("portal"), 4);
     EXPECT_EQ(CountTagged("Potion0"), 1);
-    EXPECT_EQ(CountTagged("Enemy"), 0) << "monsters wait inactive";
-    EXPECT_EQ(CountTagged("Enemy", true), 1);
+    EXPECT_EQ(CountTagged("Enemy", true), 13) << "every monster of the game waits in the level";
+    ASSERT_EQ(CountTagged("Enemy"), 1) << "only the chosen one is switched on";
+    EXPECT_EQ(GameObject::FindWithTag("Enemy")->name(), "Enemy_Daruro");
     EXPECT_NE(GameObject::Find("ExitDoor"), nullptr);
 
     FloorManager* floors = FloorManager::Instance();

@@ -1,0 +1,20 @@
+#pragma once
+// The fader's painter on one camera: after the camera has drawn, the renderer covers the
+// screen with one quad in the fader's current colour.
+
+#include "engine/core/Component.h"
+#include "engine/render/Color.h"
+
+namespace ng {
+
+class ScreenFader;
+
+class ScreenFadeControl : public Component {
+public:
+    const ScreenFader* fader = nullptr; // the shared "material": colour and alpha
+
+    // What the renderer draws over this camera; fully clear when disabled or orphaned.
+    Color OverlayColor() const;
+};
+
+} // namespace ng

@@ -1,0 +1,198 @@
+#include "game/monsters/EnemyParent.h"
+
+#include "engine/character/FirstPersonController.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "game/core/GameSession.h"
+#include "game/core/LevelConfig.h"
+#include "game/core/MessageIds.h"
+#include "game/frontend/ScreenFader.h"
+#include "game/player/PlayerManager.h"
+
+namespace ng {
+
+Transform* EnemyParent::playerT() const { return player ? &player->transform() : nullptr; }
+Transform* EnemyParent::playerHeart() const { return playerHeartObject ? &playerHeartObject->transform() : nullptr; }
+
+void EnemyParent::Awake() {
+    if (enemyCamera) {
+        // The view through the monster's eyes carries its own light, lit only while used.
+        cameraLight = enemyCamera->gameObject().AddComponent<Light>();
+        cameraLight->color = Color::White();
+        cameraLight->range = 13;
+        cameraLight->SetEnabled(false);
+    }
+    startingPositions = GameObject::FindGameObjectsWithTag("StartingPosition");
+    localPlayerLayer = Layers::NameToLayer("LocalPlayer");
+
+    activateObserver = Messenger::AddObserver(this, MessageIds::ActivateEnemy, [this] { Activate(); });
+    Messenger::AddObserver(this, MessageIds::DoorTriggered, [this](std::string_view monster) {
+        if (monster != gameObject().name()) return;
+        isDoorDetected = true;
+        if (agent) agent->speed = 0;
+    });
+}
+
+void EnemyParent::Start() {
+    PlayerManager* players = PlayerManager::Instance();
+    player = Handle<GameObject>(players->Player());
+    playerCamera = Handle<GameObject>(players->PlayerCamera());
+    playerHeartObject = Handle<GameObject>(players->Heart());
+    if (playerCamera) playerCameraComponent = Handle<Camera>(playerCamera->GetComponent<Camera>());
+    if (playerCameraComponent) initialValuePlayerCameraFoV = playerCameraComponent->fieldOfView;
+
+    if (agent) agent->stoppingDistance = targetReachedDistance;
+    Messenger::AddObserver(this, MessageIds::CloakChanged, [this](bool cloaked) { Cloak(cloaked); });
+
+    if (GameSession::mode == Mode::ENDLESS) StartRoutine(DelayedActivation());
+    if (enemyCamera) enemyCamera->SetReplacementShader(replacementShader, "RenderType");
+
+    const auto config = LevelConfig::Create(GameSession::difficulty, GameSession::level, Platform::Mobile, GameSession::enemy);
+    if (config) {
+        patrolSpeed = config->GetEnemySpeed().patrolSpeed;
+        chaseSpeed = config->GetEnemySpeed().chaseSpeed;
+        if (agent) agent->speed = patrolSpeed;
+    } else if (agent) {
+        // Untuned levels keep the speed the scene gave the monster; a patrol speed of 0
+        // would leave it standing wherever no other rule moves it.
+        patrolSpeed = agent->speed;
+        chaseSpeed = agent->speed;
+    }
+}
+
+void EnemyParent::Update() {
+    if (cameraLight && enemyCamera) cameraLight->SetEnabled(enemyCamera->enabled());
+}
+
+Routine EnemyParent::DelayedActivation() {
+    co_await WaitForSeconds(1.0f);
+    Messenger::Post(MessageIds::ActivateEnemy);
+}
+
+void EnemyParent::Activate() {
+    if (activateObserver.IsValid()) {
+        Messenger::RemoveObserver(activateObserver);
+        activateObserver = {};
+    }
+    if (isActive) return;
+    if (agent && !startingPositions.empty()) {
+        GameObject* start = startingPositions[static_cast<size_t>(Random::Range(0, static_cast<int>(startingPositions.size())))];
+        agent->Warp(start->transform().Position());
+    }
+    isActive = true;
+    SetInitialState();
+    mainLoop = StartRoutine(MainLoop());
+
+    if (GameSession::mode == Mode::ENDLESS) {
+        StartRoutine(IncreasePatrolSpeed(0.3f));
+    } else if (GameSession::difficulty != Difficulty::Casual) {
+        StartRoutine(IncreasePatrolSpeed(0.1f));
+    }
+}
+
+Routine EnemyParent::IncreasePatrolSpeed(float step) {
+    while (true) {
+        patrolSpeed += step;
+        co_await WaitForSeconds(60.0f);
+    }
+}
+
+Routine EnemyParent::MainLoop() {
+    while (true) co_await NextFrame();
+}
+
+bool EnemyParent::RaycastPlayer() {
+    if (!raycastOrigin) return false;
+    return RaycastPlayer(raycastOrigin->Position());
+}
+
+bool EnemyParent::RaycastPlayer(Vector3 origin) {
+    const Transform* heart = playerHeart();
+    PhysicsWorld* physics = PhysicsWorld::TryCurrent();
+    if (!heart || !physics) return false;
+    dirVector = heart->Position() - origin;
+    hit = physics->Raycast(origin, dirVector, SightDistance, playerRaycastLayers, QueryTriggers::Ignore);
+    return hit && hit->gameObject && hit->gameObject->layer() == localPlayerLayer && !isPlayerCloaked;
+}
+
+Routine EnemyParent::WaitForPath() {
+    co_await NextFrame();
+    while (agent && agent->pathPending()) co_await WaitForSeconds(0.2f);
+}
+
+void EnemyParent::StartFollowMonsterFace() {
+    if (followMonsterFaceRoutine.IsValid()) StopRoutine(followMonsterFaceRoutine);
+    faceFirstFrame = true;
+    followMonsterFaceRoutine = StartRoutine(FollowMonsterFace());
+}
+
+FirstPersonController* EnemyParent::PlayerController() const {
+    return player ? player->GetComponent<FirstPersonController>() : nullptr;
+}
+
+void EnemyParent::TurnPlayerCameraTowards(Vector3 point, float factor) {
+    if (!playerCamera) return;
+    Transform& view = playerCamera->transform();
+    const Vector3 eye = view.Position();
+    const Vector3 toPoint = point - eye;
+    if (toPoint.SqrMagnitude() < 1e-6f) return;
+    const Quaternion turned = Quaternion::Slerp(view.Rotation(), Quaternion::LookRotation(toPoint), factor);
+    // The controller owns the yaw of the body and the pitch of the head; turning through
+    // it keeps the two consistent when control comes back.
+    if (FirstPersonController* controller = PlayerController()) {
+        controller->LookAt(eye + turned * Vector3::Forward());
+    } else {
+        view.SetRotation(turned);
+    }
+}
+
+void EnemyParent::CopyPlayerCameraToOverlay() {
+    if (!monsterOverlayCamera || !playerCamera) return;
+    Transform& overlay = monsterOverlayCamera->transform();
+    overlay.SetPosition(playerCamera->transform().Position());
+    overlay.SetRotation(playerCamera->transform().Rotation());
+    if (playerCameraComponent) monsterOverlayCamera->fieldOfView = playerCameraComponent->fieldOfView;
+}
+
+Routine EnemyParent::FollowMonsterFace() {
+    while (true) {
+        if (faceFirstFrame) {
+            faceFirstFrame = false;
+            if (monsterOverlayCamera) monsterOverlayCamera->SetEnabled(true);
+        }
+        if (monsterFaceZoomPoint) TurnPlayerCameraTowards(monsterFaceZoomPoint->Position(), Time::deltaTime() * 10);
+        CopyPlayerCameraToOverlay();
+        if (const Transform* heart = playerHeart()) {
+            const float drop = gameObject().name() == "Enemy_Daruro" ? 1.9f : 1.0f;
+            transform().LookAt(heart->Position() - Vector3{0, drop, 0});
+        }
+        co_await NextFrame();
+    }
+}
+
+void EnemyParent::Revive() {
+    isPlayerDead = false;
+    Messenger::Post(MessageIds::InputEnabled);
+    Messenger::Post(MessageIds::EnemyChasingChanged, false);
+    if (playerCameraComponent) playerCameraComponent->fieldOfView = initialValuePlayerCameraFoV;
+    if (FirstPersonController* controller = PlayerController()) controller->SetEnabled(true);
+    ScreenFader::Instance()->fadeIn = true;
+    if (followMonsterFaceRoutine.IsValid()) {
+        StopRoutine(followMonsterFaceRoutine);
+        followMonsterFaceRoutine = {};
+    }
+    if (monsterOverlayCamera) monsterOverlayCamera->SetEnabled(false);
+}
+
+void EnemyParent::PlayerWin() {
+    if (agent && agent->enabled()) agent->isStopped = true;
+    StopAllRoutines();
+    mainLoop = StartRoutine(MainLoop());
+}
+
+} // namespace ng

@@ -1,0 +1,11 @@
+#include "game/player/Interactable.h"
+
+namespace ng {
+
+void Interactable::TryInteract() {
+    if (isAnyActive) return;
+    isAnyActive = true;
+    Clicked();
+}
+
+} // namespace ng

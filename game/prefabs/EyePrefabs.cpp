@@ -1,0 +1,133 @@
+#include "game/prefabs/EyePrefabs.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/monsters/EnemyCameraSettings.h"
+#include "game/monsters/Vision.h"
+#include "game/pickups/Eye.h"
+#include "game/pickups/EyeButton.h"
+#include "game/pickups/EyeHighlightHandler.h"
+#include "game/pickups/EyesCounterLabel.h"
+#include "game/pickups/EyesManager.h"
+#include "game/progress/ReviveManager.h"
+#include "game/run/PauseManager.h"
+
+#include <string>
+#include <vector>
+
+namespace ng::Prefabs {
+
+namespace {
+
+GameObject* Widget(GameObject* parent, const char* name) {
+    return parent->scene().CreateGameObject(name, parent);
+}
+
+Text* Label(GameObject* parent, const char* name, const char* shown) {
+    auto* text = Widget(parent, name)->AddComponent<Text>();
+    text->text = shown;
+    return text;
+}
+
+GameObject* Picture(GameObject* parent, const char* name, const char* sprite) {
+    GameObject* object = Widget(parent, name);
+    object->AddComponent<Image>()->sprite = sprite;
+    return object;
+}
+
+// Shift of each monster camera's viewport when two monsters share the screen.
+float ViewportShift(const std::string& monsterName) {
+    if (monsterName == "Enemy_Daruro") return -0.5f;
+    if (monsterName == "Enemy_Charlie") return 0.5f;
+    return 0;
+}
+
+} // namespace
+
+void AddEyes(Scene& scene) {
+    std::vector<GameObject*> spots;
+    for (const auto& object : scene.Objects()) {
+        if (object->CompareTag("eyes") && !object->IsDestroyed()) spots.push_back(object.get());
+    }
+    for (GameObject* spot : spots) {
+        if (!spot->GetComponent<MeshRenderer>()) spot->AddComponent<MeshRenderer>()->mesh = "eye";
+        if (!spot->GetComponent<Eye>()) spot->AddComponent<Eye>();
+    }
+    if (!scene.FindObjectOfType<EyesManager>(true)) scene.CreateGameObject("EyesManager")->AddComponent<EyesManager>();
+}
+
+EyeHud AddEyeHud(GameObject* hudRoot) {
+    EyeHud hud;
+    hud.root = Widget(hudRoot, "EyeHud");
+
+    GameObject* eyeButton = Picture(hud.root, "EyeButton", "eye_button");
+    hud.button = eyeButton->AddComponent<Button>();
+    auto* eyeAnimator = eyeButton->AddComponent<Animator>();
+    Text* eyesCount = Label(eyeButton, "EyesCount", "0");
+    GameObject* invitation = Picture(eyeButton, "AddMoreEyes", "add_more_eyes");
+    GameObject* invitationBackground = Picture(eyeButton, "AddMoreEyesBackground", "round_background");
+
+    GameObject* meatButton = Picture(hud.root, "MeatButton", "meat_button");
+    hud.meatButton = meatButton->AddComponent<Button>();
+    auto* meatAnimator = meatButton->AddComponent<Animator>();
+    Text* meatCount = Label(meatButton, "MeatCount", "0");
+
+    GameObject* cancel = Picture(hud.root, "CancelVision", "cancel_vision");
+    hud.cancelButton = cancel->AddComponent<Button>();
+    cancel->SetActive(false);
+
+    hud.eyeButton = hud.root->AddComponent<EyeButton>();
+    hud.eyeButton->panel = Handle<GameObject>(eyeButton);
+    hud.eyeButton->button = Handle<Button>(hud.button);
+
+    hud.counter = hud.root->AddComponent<EyesCounterLabel>();
+    hud.counter->eyesText = Handle<Text>(eyesCount);
+    hud.counter->meatText = Handle<Text>(meatCount);
+    hud.counter->addMoreEyesImage = Handle<GameObject>(invitation);
+    hud.counter->addMoreEyesBackground = Handle<GameObject>(invitationBackground);
+
+    auto* highlight = hud.root->AddComponent<EyeHighlightHandler>();
+    highlight->eyeButtonAnimator = Handle<Animator>(eyeAnimator);
+    highlight->meatButtonAnimator = Handle<Animator>(meatAnimator);
+
+    if (EyesManager* stock = hudRoot->scene().FindObjectOfType<EyesManager>(true)) stock->counterText = Handle<Text>(eyesCount);
+
+    Vision* vision = hud.root->AddComponent<Vision>();
+    hud.vision = vision;
+    vision->cancelButton = Handle<GameObject>(cancel);
+    vision->openMoreEyesWindow = [] {
+        ReviveManager::Instance()->OpenWindow();
+        PauseManager::Instance()->PauseOn(true);
+    };
+    vision->isGamePaused = [] { return PauseManager::Instance()->IsPaused(); };
+    // Waits for the monster to wake; see Vision.
+    vision->SetEnabled(false);
+
+    Handle<Vision> target(vision);
+    hud.button->AddListener([target] {
+        if (Vision* look = target.Get()) look->EnemyVision();
+    });
+    hud.cancelButton->AddListener([target] {
+        if (Vision* look = target.Get()) look->TurnOffVision();
+    });
+    return hud;
+}
+
+void AddEnemyCameras(Scene& scene) {
+    for (const auto& object : scene.Objects()) {
+        if (!object->CompareTag("Enemy") || object->IsDestroyed()) continue;
+        for (GameObject* child : object->Children()) {
+            auto* camera = child->name() == "EnemyCamera" ? child->GetComponent<Camera>() : nullptr;
+            if (!camera || child->GetComponent<EnemyCameraSettings>()) continue;
+            auto* settings = child->AddComponent<EnemyCameraSettings>();
+            settings->cam = Handle<Camera>(camera);
+            settings->shift = ViewportShift(object->name());
+        }
+    }
+}
+
+} // namespace ng::Prefabs

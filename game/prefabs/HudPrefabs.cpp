@@ -1,0 +1,218 @@
+#include "game/prefabs/HudPrefabs.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/ads/AdsInitializer.h"
+#include "game/ads/RewardedVideoPanel.h"
+#include "game/frontend/BagsStatusLabel.h"
+#include "game/frontend/Blink.h"
+#include "game/frontend/FeedbackLabel.h"
+#include "game/frontend/GameSettings.h"
+#include "game/frontend/HideWhenEnemyVision.h"
+#include "game/frontend/HideWhenGamePaused.h"
+#include "game/frontend/HudManager.h"
+#include "game/frontend/MonstersVoiceLabel.h"
+#include "game/frontend/ScreenFader.h"
+#include "game/progress/ReviveManager.h"
+#include "game/run/PauseManager.h"
+#include "game/run/TutorialManager.h"
+
+#include <string>
+
+namespace ng::Prefabs {
+
+namespace {
+
+GameObject* Widget(Scene& scene, GameObject* parent, std::string_view name) {
+    return scene.CreateGameObject(std::string(name), parent);
+}
+
+Text* Label(Scene& scene, GameObject* parent, std::string_view name, std::string text = {}) {
+    Text* label = Widget(scene, parent, name)->AddComponent<Text>();
+    label->text = std::move(text);
+    return label;
+}
+
+Button* MakeButton(Scene& scene, GameObject* parent, std::string_view name, std::string caption) {
+    GameObject* object = Widget(scene, parent, name);
+    object->AddComponent<Image>();
+    object->AddComponent<Text>()->text = std::move(caption);
+    return object->AddComponent<Button>();
+}
+
+// A window drawn over the HUD; hidden until its owner opens it.
+Canvas* Window(Scene& scene, GameObject* parent, std::string_view name, int sortingOrder) {
+    GameObject* object = Widget(scene, parent, name);
+    Canvas* canvas = object->AddComponent<Canvas>();
+    canvas->sortingOrder = sortingOrder;
+    object->AddComponent<Image>()->color = {0, 0, 0, 0.8f};
+    object->SetActive(false);
+    return canvas;
+}
+
+GameObject* FindBelow(GameObject* object, std::string_view name) {
+    if (object->name() == name) return object;
+    for (GameObject* child : object->Children()) {
+        if (GameObject* found = FindBelow(child, name)) return found;
+    }
+    return nullptr;
+}
+
+template <typename T>
+Handle<T> In(Scene& scene, std::string_view name) {
+    GameObject* object = FindInHud(scene, name);
+    return Handle<T>(object ? object->GetComponent<T>() : nullptr);
+}
+
+template <typename T>
+T* Manager(Scene& scene, const char* name) {
+    if (T* existing = scene.FindObjectOfType<T>(true)) return existing;
+    return scene.CreateGameObject(name)->AddComponent<T>();
+}
+
+template <typename T, typename F>
+void OnClick(Scene& scene, std::string_view button, T* target, F action) {
+    Handle<Button> widget = In<Button>(scene, button);
+    if (!widget) return;
+    widget->AddListener([alive = Handle<T>(target), action] {
+        if (T* self = alive.Get()) action(*self);
+    });
+}
+
+} // namespace
+
+GameObject* FindInHud(Scene& scene, std::string_view name) {
+    for (const auto& object : scene.Objects()) {
+        if (object->Parent() == nullptr && object->name() == HudNames::Root && !object->IsDestroyed()) {
+            return FindBelow(object.get(), name);
+        }
+    }
+    return nullptr;
+}
+
+GameObject* Hud(Scene& scene) {
+    using namespace HudNames;
+    GameObject* root = scene.CreateGameObject(std::string(Root));
+    root->SetTag("ui");
+    // Built hidden so every component wakes with its references in place.
+    root->SetActive(false);
+    Canvas* canvas = root->AddComponent<Canvas>();
+    canvas->sortingOrder = PauseManager::HudOnTop;
+    root->AddComponent<HudManager>()->canvas = Handle<Canvas>(canvas);
+
+    Image* crosshair = Widget(scene, root, Crosshair)->AddComponent<Image>();
+    crosshair->sprite = "crosshair";
+
+    Text* bags = Label(scene, root, BagsStatus);
+    bags->gameObject().AddComponent<BagsStatusLabel>()->textField = Handle<Text>(bags);
+    bags->gameObject().AddComponent<HideWhenGamePaused>()->text = Handle<Text>(bags);
+
+    Text* feedbackText = Label(scene, root, Feedback);
+    GameObject* feedbackBackground = Widget(scene, &feedbackText->gameObject(), FeedbackBackground);
+    feedbackBackground->AddComponent<Image>()->color = {0, 0, 0, 0.5f};
+    feedbackBackground->SetActive(false);
+    auto* feedback = feedbackText->gameObject().AddComponent<FeedbackLabel>();
+    feedback->textField = Handle<Text>(feedbackText);
+    feedback->background = Handle<GameObject>(feedbackBackground);
+
+    Text* voiceText = Label(scene, root, MonsterVoice);
+    GameObject* voiceBackground = Widget(scene, &voiceText->gameObject(), MonsterVoiceBackground);
+    voiceBackground->AddComponent<Image>()->color = {0, 0, 0, 0.5f};
+    voiceBackground->SetActive(false);
+    auto* voice = voiceText->gameObject().AddComponent<MonstersVoiceLabel>();
+    voice->textField = Handle<Text>(voiceText);
+    voice->background = Handle<GameObject>(voiceBackground);
+
+    Text* warning = Label(scene, root, ChaseWarning, "RUN!");
+    warning->color = {1, 0, 0, 1};
+    warning->SetEnabled(false);
+    warning->gameObject().AddComponent<Blink>()->run = Handle<Text>(warning);
+
+    Button* pause = MakeButton(scene, root, PauseButton, "II");
+    auto* pauseHider = pause->gameObject().AddComponent<HideWhenEnemyVision>();
+    pauseHider->imagesToHide.emplace_back(pause->gameObject().GetComponent<Image>());
+    pauseHider->buttonToDisable = Handle<Button>(pause);
+
+    // Shown by the monster's-eye view while it runs; its owner adds the listener.
+    MakeButton(scene, root, CancelVisionButton, "X")->gameObject().SetActive(false);
+
+    Canvas* menu = Window(scene, root, PauseMenu, 10);
+    MakeButton(scene, &menu->gameObject(), ResumeButton, "Resume");
+    MakeButton(scene, &menu->gameObject(), QuitToMenuButton, "Quit to menu");
+
+    Canvas* revive = Window(scene, root, ReviveWindow, 20);
+    Label(scene, &revive->gameObject(), "ReviveText", "Watch a video to come back?");
+    MakeButton(scene, &revive->gameObject(), ReviveWatchButton, "Watch video");
+    MakeButton(scene, &revive->gameObject(), ReviveCancelButton, "Give up");
+
+    Canvas* moreEyes = Window(scene, root, MoreEyesWindow, 20);
+    Label(scene, &moreEyes->gameObject(), "MoreEyesText", "Watch a video for 3 eyes?");
+    MakeButton(scene, &moreEyes->gameObject(), MoreEyesWatchButton, "Watch video");
+    MakeButton(scene, &moreEyes->gameObject(), MoreEyesCloseButton, "Close");
+
+    Canvas* offline = Window(scene, root, InternetRequiredWindow, 20);
+    Label(scene, &offline->gameObject(), "InternetRequiredText", "An internet connection is required.");
+    MakeButton(scene, &offline->gameObject(), InternetRequiredCloseButton, "OK");
+
+    // The simulated video covers everything while it plays.
+    Canvas* video = Window(scene, root, VideoPanel, 100);
+    video->gameObject().GetComponent<Image>()->color = Color::Black();
+    Label(scene, &video->gameObject(), VideoCountdown);
+    MakeButton(scene, &video->gameObject(), VideoSkipButton, "Skip");
+    auto* player = root->AddComponent<RewardedVideoPanel>();
+    player->panel = Handle<GameObject>(&video->gameObject());
+    player->countdownLabel = In<Text>(scene, VideoCountdown);
+
+    root->SetActive(true);
+    OnClick(scene, VideoSkipButton, player, [](RewardedVideoPanel& self) { self.Skip(); });
+    return root;
+}
+
+void AddRunFlow(Scene& scene) {
+    using namespace HudNames;
+    if (!FindInHud(scene, Root)) Hud(scene);
+
+    Manager<ScreenFader>(scene, "ScreenFader");
+    Manager<GameSettings>(scene, "GameSettings");
+    Manager<TutorialManager>(scene, "TutorialManager");
+
+    auto* pause = Manager<PauseManager>(scene, "PauseManager");
+    pause->pauseMenu = In<Canvas>(scene, PauseMenu);
+    pause->can = In<Canvas>(scene, Root);
+    OnClick(scene, PauseButton, pause, [](PauseManager& self) { self.Toggle(); });
+    OnClick(scene, ResumeButton, pause, [](PauseManager& self) { self.Toggle(); });
+    OnClick(scene, QuitToMenuButton, pause, [](PauseManager& self) { self.QuitToMenu(); });
+
+    auto* revive = Manager<ReviveManager>(scene, "ReviveManager");
+    revive->canvas = In<Canvas>(scene, ReviveWindow);
+    revive->moreEyesCanvas = In<Canvas>(scene, MoreEyesWindow);
+    revive->internetRequiredCanvas = In<Canvas>(scene, InternetRequiredWindow);
+    revive->resumeGame = [alive = Handle<PauseManager>(pause)] {
+        if (PauseManager* self = alive.Get()) self->PauseOff();
+    };
+    OnClick(scene, ReviveCancelButton, revive, [](ReviveManager& self) { self.Cancel(); });
+    OnClick(scene, MoreEyesCloseButton, revive, [](ReviveManager& self) { self.Close1(); });
+    OnClick(scene, InternetRequiredCloseButton, revive, [](ReviveManager& self) { self.CloseInternetWindow(); });
+
+    auto* ads = Manager<AdsInitializer>(scene, "AdsInitializer");
+    Handle<ReviveManager> reviveHandle(revive);
+    ads->onReviveReward = [reviveHandle] {
+        if (ReviveManager* self = reviveHandle.Get()) self->ShowAd();
+    };
+    ads->onMoreEyesReward = [reviveHandle] {
+        if (ReviveManager* self = reviveHandle.Get()) self->ShowAd1();
+    };
+    OnClick(scene, ReviveWatchButton, ads, [](AdsInitializer& self) {
+        self.chose(AdsInitializer::RewardRevive);
+        self.ShowAdvideo();
+    });
+    OnClick(scene, MoreEyesWatchButton, ads, [](AdsInitializer& self) {
+        self.chose(AdsInitializer::RewardMoreEyes);
+        self.ShowAdvideo();
+    });
+}
+
+} // namespace ng::Prefabs

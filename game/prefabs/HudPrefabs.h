@@ -1,0 +1,51 @@
+#pragma once
+// The HUD of a level and the components that run the level's flow around the player.
+//
+// Hud() builds the root "HUD" (a Canvas, tag "ui") with every widget under a stable name;
+// other HUD parts are added under it (GameObject::Find("HUD")). Windows start hidden, so
+// GameObject::Find does not see their widgets until they open: FindInHud() looks through
+// hidden ones too.
+//
+// AddRunFlow() adds the fader, the level settings, the pause, the tutorial gate, the
+// revive offer and the rewarded videos, wired to the HUD (built first when missing).
+
+#include "engine/core/Scene.h"
+
+#include <string_view>
+
+namespace ng::Prefabs {
+
+namespace HudNames {
+inline constexpr std::string_view Root = "HUD";
+inline constexpr std::string_view BagsStatus = "BagsStatus";
+inline constexpr std::string_view Feedback = "Feedback";
+inline constexpr std::string_view FeedbackBackground = "FeedbackBackground";
+inline constexpr std::string_view MonsterVoice = "MonsterVoice";
+inline constexpr std::string_view MonsterVoiceBackground = "MonsterVoiceBackground";
+inline constexpr std::string_view Crosshair = "Crosshair";
+inline constexpr std::string_view ChaseWarning = "ChaseWarning";
+inline constexpr std::string_view PauseButton = "PauseButton";
+inline constexpr std::string_view PauseMenu = "PauseMenu";
+inline constexpr std::string_view ResumeButton = "ResumeButton";
+inline constexpr std::string_view QuitToMenuButton = "QuitToMenuButton";
+inline constexpr std::string_view CancelVisionButton = "CancelVisionButton";
+inline constexpr std::string_view ReviveWindow = "ReviveWindow";
+inline constexpr std::string_view ReviveWatchButton = "ReviveWatchButton";
+inline constexpr std::string_view ReviveCancelButton = "ReviveCancelButton";
+inline constexpr std::string_view MoreEyesWindow = "MoreEyesWindow";
+inline constexpr std::string_view MoreEyesWatchButton = "MoreEyesWatchButton";
+inline constexpr std::string_view MoreEyesCloseButton = "MoreEyesCloseButton";
+inline constexpr std::string_view InternetRequiredWindow = "InternetRequiredWindow";
+inline constexpr std::string_view InternetRequiredCloseButton = "InternetRequiredCloseButton";
+inline constexpr std::string_view VideoPanel = "VideoPanel";
+inline constexpr std::string_view VideoCountdown = "VideoCountdown";
+inline constexpr std::string_view VideoSkipButton = "VideoSkipButton";
+} // namespace HudNames
+
+GameObject* Hud(Scene& scene);
+void AddRunFlow(Scene& scene);
+
+// A widget under the scene's HUD by name, hidden or not; nullptr when there is none.
+GameObject* FindInHud(Scene& scene, std::string_view name);
+
+} // namespace ng::Prefabs

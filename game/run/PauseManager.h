@@ -1,0 +1,57 @@
+#pragma once
+// Pausing a level: from the pause button, by the game itself (tips, offers, the revive
+// window) and when the application loses focus or goes to the background. A pause stops
+// the player, blocks taps (InputDisabled), mutes the audio and, when the player asked
+// for it, shows the pause menu. Pauses are not counted: one PauseOff ends any pause.
+
+#include "engine/core/Handle.h"
+#include "game/core/CustomSingleton.h"
+
+#include <functional>
+#include <string>
+
+namespace ng {
+
+class Canvas;
+class FirstPersonController;
+
+class PauseManager : public CustomSingleton<PauseManager> {
+public:
+    static constexpr int HudOnTop = 3;
+    static constexpr int HudUnderMenu = 0;
+    static constexpr int HudBehindWindows = -50;
+
+    Handle<Canvas> pauseMenu;
+    Handle<Canvas> can;           // the HUD canvas, found by the tag "ui" when not set
+    bool isOpen = false;
+    bool isPaused = false;
+    std::string sceneName;
+    // The sprint offer's window is showing (third-person layering); unset reads as closed.
+    std::function<bool()> sprintOfferOpen;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnApplicationFocus(bool focused) override;
+    void OnApplicationPause(bool paused) override;
+
+    void Toggle();
+    void PauseOn(bool showBanner);
+    void PauseOff();
+    bool IsPaused() const { return isPaused; }
+    bool IsPauseMenuOpen() const { return isOpen; }
+    void ShowMenu();
+    void HideMenu();
+    void QuitToMenu();
+
+    FirstPersonController* playerHandler();
+
+private:
+    void SetMenuShown(bool shown);
+    void LayerThirdPersonHud();
+
+    Handle<FirstPersonController> handler;
+    bool enemyVision = false;
+};
+
+} // namespace ng
