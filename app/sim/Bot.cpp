@@ -2,36 +2,40 @@
 
 #include "engine/character/FirstPersonController.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/messaging/MessageBus.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Localization.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/core/MessageIds.h"
 #include "game/player/PlayerManager.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdio>
 
 namespace ng {
 
 namespace {
 
-constexpr float LookEvery = 0.2f;       // seconds between glances round
-constexpr float SightRange = 16.0f;     // metres a bag can be made out in the dark
-constexpr float ViewHalfAngle = 55.0f;  // degrees either side of the view's centre
-constexpr float ReachHorizontal = 1.6f; // close enough to tap
+constexpr float LookEvery = 0.2f;        // seconds between glances round
+constexpr float SightRange = 16.0f;      // metres a bag can be made out in the dark
+constexpr float ViewHalfAngle = 55.0f;   // degrees either side of the view's centre
+constexpr float Reach = 1.8f;            // metres from the eye to the middle of what is tapped
+constexpr float SpinPerFrame = 15.0f;    // degrees turned per frame when looking round
+constexpr float PlaceSeenWithin = 7.0f;  // metres: a place in plain view that near counts as looked at
+constexpr float HearingRange = 14.0f;    // metres through walls at which the monster's steps carry
+constexpr float KeepAway = 12.0f;        // metres: pickups and rooms nearer the monster wait
+constexpr float CalmAfterChase = 6.0f;   // seconds of running on after the chase music stops
+constexpr float EyeEvery = 35.0f;        // seconds between two looks through the monster's eyes
+constexpr float FloorPenalty = 40.0f;    // a floor up or down weighs like this many square metres per metre
 constexpr float ScreenWidth = 1280, ScreenHeight = 720;
 
-float Horizontal(Vector3 a, Vector3 b) {
-    const float dx = b.x - a.x, dz = b.z - a.z;
-    return std::sqrt(dx * dx + dz * dz);
-}
-
-GameObject* FindButton(std::string_view name) {
-    GameObject* object = GameObject::Find(name);
-    return object && object->GetComponent<Button>() ? object : nullptr;
-}
+float Cost(Vector3 from, Vector3 to) { return Vector3::SqrDistance(from, to) + std::fabs(from.y - to.y) * FloorPenalty; }
 
 } // namespace
 
@@ -43,26 +47,44 @@ FirstPersonController* Bot::Player() {
     return player.Get();
 }
 
+Vector3 Bot::Eye() const {
+    const GameObject* view = camera.Get();
+    return view ? view->transform().Position() : Vector3{};
+}
+
 void Bot::Begin(std::vector<Vector3> placesToLook) {
     waypoints = std::move(placesToLook);
     visited.assign(waypoints.size(), false);
+    camera = Handle<GameObject>(PlayerManager::Instance()->PlayerCamera());
     exitDoor = Handle<GameObject>(GameObject::Find("ExitDoor"));
-    // What a player notices: the counter, the chase, being caught, getting away.
+    monster = Handle<GameObject>(GameObject::FindWithTag("Enemy"));
+    scratch.reserve(64);
+    // What a player notices: the counter, the roar, the chase, being caught, getting away.
     Messenger::AddObserver(MessageIds::BagsStatusText, [this](std::string_view text) {
         report.canEscape = text == Localization::Get("FindTheExitAndEscape");
     });
+    Messenger::AddObserver(MessageIds::ActivateEnemy, [this] { awake = true; });
     Messenger::AddObserver(MessageIds::EnemyChasingChanged, [this](bool on) {
         chasing = on;
+        if (on) sinceChase = 0;
+        if (Log::IsTraced("bot")) {
+            const Vector3 at = monster ? monster->transform().Position() : Vector3{};
+            char line[120];
+            std::snprintf(line, sizeof line, "t=%.1f chase %s, monster at (%.1f %.1f %.1f)", Time::time(), on ? "on" : "off", at.x, at.y, at.z);
+            Log::Trace("bot", line);
+        }
         report.chased = report.chased || on;
     });
     Messenger::AddObserver(MessageIds::PlayerCaught, [this] {
         ++report.caughtCount;
+        Log::Trace("bot", "caught at t=" + std::to_string(Time::time()));
         caught = true;
         reviveWait = 0;
     });
     Messenger::AddObserver(MessageIds::PlayerRevived, [this] {
         ++report.revived;
         caught = false;
+        sinceChase = 1e9f;
     });
     Messenger::AddObserver(MessageIds::PlayerEscaped, [this] { report.escaped = true; });
     Messenger::AddObserver(MessageIds::EnemyVisionChanged, [this](bool on) {
@@ -70,15 +92,9 @@ void Bot::Begin(std::vector<Vector3> placesToLook) {
     });
 }
 
-GameObject* Bot::Monster() const {
-    // A monster that is up and about can be heard wherever it is.
-    return GameObject::FindWithTag("Enemy");
-}
-
 bool Bot::CanSee(const GameObject& object, float range) const {
-    const GameObject* camera = PlayerManager::Instance()->PlayerCamera();
-    if (!camera || !object.activeInHierarchy()) return false;
-    const Vector3 eye = camera->transform().Position();
+    if (!object.activeInHierarchy()) return false;
+    const Vector3 eye = Eye();
     const Vector3 to = object.transform().Position() - eye;
     const float distance = to.Magnitude();
     if (distance > range || distance < 1e-3f) return false;
@@ -91,81 +107,124 @@ bool Bot::CanSee(const GameObject& object, float range) const {
     return !hit || hit->gameObject == &object || hit->distance > distance - 0.35f;
 }
 
+bool Bot::HearsMonster(Vector3 here) const {
+    const GameObject* it = monster.Get();
+    if (!awake || !it || !it->activeInHierarchy()) return false;
+    const Vector3 at = it->transform().Position();
+    // Through a floor the steps are muffled: a storey counts as a few metres more.
+    return Vector3::Distance(at, here) + std::fabs(at.y - here.y) * 1.5f < HearingRange;
+}
+
 void Bot::LookRound() {
+    if (!camera) return;
+    Scene& scene = camera->scene();
     for (const char* tag : {"MoneyBag", "eyes"}) {
-        for (GameObject* object : GameObject::FindGameObjectsWithTag(tag)) {
-            if (!CanSee(*object, SightRange)) continue;
-            const bool known = std::any_of(seenPickups.begin(), seenPickups.end(), [&](const Handle<GameObject>& h) { return h == object; });
-            if (!known) seenPickups.emplace_back(object);
+        scratch.clear();
+        scene.FindGameObjectsWithTag(tag, scratch);
+        for (GameObject* object : scratch) {
+            const auto same = [&](const Handle<GameObject>& h) { return h == object; };
+            if (std::any_of(seenPickups.begin(), seenPickups.end(), same) || std::any_of(unreachable.begin(), unreachable.end(), same)) {
+                continue;
+            }
+            if (CanSee(*object, SightRange)) seenPickups.emplace_back(object);
         }
     }
     std::erase_if(seenPickups, [](const Handle<GameObject>& h) { return !h || !h->activeInHierarchy(); });
 }
 
-Vector3 Bot::FarthestWaypointFrom(Vector3 danger) const {
-    Vector3 best = goalPoint;
-    float bestDistance = -1;
-    for (const Vector3& point : waypoints) {
-        const float d = Vector3::SqrDistance(point, danger);
-        if (d > bestDistance) {
-            bestDistance = d;
-            best = point;
-        }
+void Bot::SetGoal(Goal kind, Vector3 point, GameObject* object) {
+    const bool same = goal == kind && Vector3::SqrDistance(point, goalPoint) < 0.01f;
+    if (!same && Log::IsTraced("bot")) {
+        static constexpr const char* names[] = {"explore", "pickup", "exit", "flee", "monster"};
+        char line[160];
+        const Vector3 here = Player()->transform().Position();
+        std::snprintf(line, sizeof line, "t=%.1f at (%.1f %.1f %.1f) %s to (%.1f %.1f %.1f)%s", Time::time(), here.x, here.y, here.z,
+                      names[static_cast<int>(kind)], point.x, point.y, point.z, awake ? " monster awake" : "");
+        Log::Trace("bot", line);
     }
-    return best;
+    goal = kind;
+    goalPoint = point;
+    target = Handle<GameObject>(object);
+    if (!same) walker.SetTarget(point);
 }
 
-void Bot::Choose() {
-    FirstPersonController* body = Player();
-    if (!body) return;
-    const Vector3 here = body->transform().Position();
-    GameObject* monster = Monster();
+// Nearest approach to a point along a planned route.
+float Bot::Clearance(Vector3 from, Vector3 to, Vector3 danger) {
+    if (!navMesh.CalculatePath(from, to, route) || route.corners.empty()) return -1;
+    float nearest = 1e9f;
+    Vector3 a = from;
+    for (const Vector3& b : route.corners) {
+        const Vector3 ab = b - a;
+        const float length = ab.SqrMagnitude();
+        const float t = length > 1e-6f ? std::clamp(Vector3::Dot(danger - a, ab) / length, 0.0f, 1.0f) : 0.0f;
+        nearest = std::min(nearest, Vector3::Distance(a + ab * t, danger));
+        a = b;
+    }
+    return nearest;
+}
 
-    if (mode == BotMode::Reckless) {
-        goal = Goal::Monster;
-        goalPoint = monster ? monster->transform().Position() : (waypoints.empty() ? here : waypoints.front());
-        walker.SetTarget(goalPoint);
-        return;
+// Away from the monster: of the places nearer to the bot than to it, the farthest from it
+// whose way there does not pass it.
+bool Bot::ChooseFlight(Vector3 here) {
+    const GameObject* it = monster.Get();
+    if (!it) return false;
+    const Vector3 danger = it->transform().Position();
+    const bool fleeing = sinceChase < CalmAfterChase || HearsMonster(here);
+    if (!fleeing) return false;
+    if (goal == Goal::Flee && !walker.Arrived() && Vector3::Distance(goalPoint, danger) > KeepAway) return true;
+    candidates.clear();
+    for (size_t i = 0; i < waypoints.size(); ++i) {
+        const float fromDanger = Vector3::Distance(waypoints[i], danger), fromHere = Vector3::Distance(waypoints[i], here);
+        if (fromHere < 3) continue;
+        // Places nearer to it than to the bot come last: cornered, it takes the least bad.
+        const float penalty = fromDanger < fromHere + 2 ? 1000.0f : 0.0f;
+        candidates.emplace_back(fromDanger - 0.5f * fromHere - penalty, i);
     }
-    if (chasing && monster) {
-        if (goal != Goal::Flee) {
-            goal = Goal::Flee;
-            goalPoint = FarthestWaypointFrom(monster->transform().Position());
-            walker.SetTarget(goalPoint);
+    std::sort(candidates.begin(), candidates.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    constexpr size_t Tried = 8;
+    const Vector3* best = nullptr;
+    float bestClearance = -1;
+    for (size_t k = 0; k < std::min(candidates.size(), Tried); ++k) {
+        const Vector3& place = waypoints[candidates[k].second];
+        const float clearance = Clearance(here, place, danger);
+        if (clearance > bestClearance) {
+            bestClearance = clearance;
+            best = &place;
         }
-        return;
+        if (clearance > KeepAway * 0.5f) break;
     }
-    if (report.canEscape && exitDoor) {
-        goal = Goal::Exit;
-        target = exitDoor;
-        goalPoint = exitDoor->transform().Position();
-        walker.SetTarget(goalPoint);
-        return;
-    }
-    // The nearest pickup seen so far, as the crow flies; otherwise the nearest place not yet looked at.
+    if (!best) return false;
+    SetGoal(Goal::Flee, *best);
+    return true;
+}
+
+bool Bot::ChoosePickup(Vector3 here) {
+    const GameObject* it = awake ? monster.Get() : nullptr;
     GameObject* nearest = nullptr;
-    float nearestDistance = 1e9f;
+    float nearestCost = 1e9f;
     for (const Handle<GameObject>& pickup : seenPickups) {
-        const float d = Vector3::SqrDistance(pickup->transform().Position(), here) + std::fabs(pickup->transform().Position().y - here.y) * 40;
-        if (d < nearestDistance) {
-            nearestDistance = d;
+        const Vector3 at = pickup->transform().Position();
+        if (it && Vector3::Distance(at, it->transform().Position()) < KeepAway) continue;
+        const float cost = Cost(at, here);
+        if (cost < nearestCost) {
+            nearestCost = cost;
             nearest = pickup.Get();
         }
     }
-    if (nearest) {
-        goal = Goal::Pickup;
-        target = Handle<GameObject>(nearest);
-        goalPoint = nearest->transform().Position();
-        walker.SetTarget(goalPoint);
-        return;
-    }
+    if (!nearest) return false;
+    SetGoal(Goal::Pickup, nearest->transform().Position(), nearest);
+    return true;
+}
+
+void Bot::ChooseRoom(Vector3 here) {
+    const GameObject* it = awake ? monster.Get() : nullptr;
     size_t best = waypoints.size();
-    float bestDistance = 1e9f;
+    float bestCost = 1e9f;
     for (size_t i = 0; i < waypoints.size(); ++i) {
-        if (visited[i]) continue;
-        const float d = Vector3::SqrDistance(waypoints[i], here) + std::fabs(waypoints[i].y - here.y) * 40;
-        if (d < bestDistance) {
-            bestDistance = d;
+        if (visited[i] || (it && Vector3::Distance(waypoints[i], it->transform().Position()) < KeepAway)) continue;
+        const float cost = Cost(waypoints[i], here);
+        if (cost < bestCost) {
+            bestCost = cost;
             best = i;
         }
     }
@@ -173,17 +232,36 @@ void Bot::Choose() {
         std::fill(visited.begin(), visited.end(), false); // seen it all: look again
         return;
     }
-    goal = Goal::Explore;
-    goalPoint = waypoints[best];
-    walker.SetTarget(goalPoint);
+    SetGoal(Goal::Explore, waypoints[best]);
+}
+
+void Bot::Choose() {
+    FirstPersonController* body = Player();
+    if (!body) return;
+    const Vector3 here = body->transform().Position();
+    if (mode == BotMode::Reckless) {
+        const GameObject* it = monster.Get();
+        if (awake && it) {
+            SetGoal(Goal::Monster, it->transform().Position());
+            return;
+        }
+        if (ChoosePickup(here)) return; // waking it takes three bags
+        ChooseRoom(here);
+        return;
+    }
+    if (ChooseFlight(here)) return;
+    if (report.canEscape && exitDoor) {
+        SetGoal(Goal::Exit, exitDoor->transform().Position(), exitDoor.Get());
+        return;
+    }
+    if (ChoosePickup(here)) return;
+    ChooseRoom(here);
 }
 
 void Bot::TurnTowards(Vector3 point) {
     FirstPersonController* body = Player();
-    GameObject* camera = PlayerManager::Instance()->PlayerCamera();
     if (!body || !camera) return;
-    const Vector3 from = camera->transform().Position();
-    const Vector3 to = point - from;
+    const Vector3 to = point - Eye();
     const float yaw = std::atan2(to.x, to.z) * Mathf::Rad2Deg;
     const float pitch = -std::atan2(to.y, std::sqrt(to.x * to.x + to.z * to.z)) * Mathf::Rad2Deg;
     const float yawError = Mathf::DeltaAngle(body->transform().EulerAngles().y, yaw);
@@ -201,16 +279,89 @@ void Bot::Tap(GameObject& object) {
     tapCooldown = 0.4f;
 }
 
+// Pressed against something it cannot get round: forget this pickup, or count the place as seen.
+void Bot::GiveUpOnGoal() {
+    if (goal == Goal::Pickup && target) {
+        unreachable.push_back(target);
+        std::erase_if(seenPickups, [&](const Handle<GameObject>& h) { return h == target; });
+    }
+    if (goal == Goal::Explore) {
+        for (size_t i = 0; i < waypoints.size(); ++i) {
+            if (Vector3::SqrDistance(waypoints[i], goalPoint) < 0.01f) visited[i] = true;
+        }
+    }
+    goal = Goal::Explore;
+    goalPoint = {1e9f, 0, 0};
+    Choose();
+}
+
+// After a look round, every place in plain view and not too far counts as seen.
+void Bot::MarkSeenPlaces(Vector3 from) {
+    const Vector3 eye = from + Vector3{0, 1.0f, 0};
+    const uint32_t walls = Layers::Mask({"Default"});
+    for (size_t i = 0; i < waypoints.size(); ++i) {
+        if (visited[i]) continue;
+        const Vector3 to = waypoints[i] + Vector3{0, 1.0f, 0} - eye;
+        const float distance = to.Magnitude();
+        if (distance > PlaceSeenWithin || std::fabs(to.y) > 1.0f) continue;
+        if (distance < 1e-3f || !physics.Raycast(eye, to / distance, distance, walls, QueryTriggers::Ignore)) visited[i] = true;
+    }
+}
+
+// Walking, a player looks ahead rather than at his feet.
+void Bot::LevelView() {
+    FirstPersonController* body = Player();
+    if (!body || !camera) return;
+    const float pitch = Mathf::DeltaAngle(0, camera->transform().LocalEulerAngles().x);
+    const float v = body->look.verticalSensitivity * body->look.sensitivityScale;
+    if (std::fabs(pitch) > 1 && v > 0) input.MoveMouse({0, std::clamp(pitch, -10.0f, 10.0f) / v});
+}
+
+// A HUD button by name, looked up once it shows; pressed if it can be.
+bool Bot::Press(Handle<Button>& button, const char* name) {
+    if (!button) {
+        const GameObject* object = GameObject::Find(name);
+        if (object) button = Handle<Button>(object->GetComponent<Button>());
+    }
+    Button* it = button.Get();
+    return it && it->gameObject().activeInHierarchy() && it->interactable && it->Click();
+}
+
+// The eyes held, as the eye button's count shows them.
+int Bot::EyesHeld() {
+    if (!eyesCount) {
+        const GameObject* label = GameObject::Find("EyesCount");
+        if (label) eyesCount = Handle<Text>(label->GetComponent<Text>());
+    }
+    const Text* text = eyesCount.Get();
+    int held = 0;
+    if (text) std::from_chars(text->text.data(), text->text.data() + text->text.size(), held);
+    return held;
+}
+
+void Bot::UseHud() {
+    // A window in the way: three eyes for a video are worth it; an offline notice is closed.
+    if (Press(moreEyesWatch, "MoreEyesWatchButton") || Press(offlineClose, "InternetRequiredCloseButton")) return;
+    // The first sprint of a level is free: a chase is the time for it.
+    if (chasing && !sprinted) {
+        sprinted = Press(sprintButton, "SprintButton");
+        if (sprinted) Log::Trace("bot", "sprint");
+    }
+    // Now and then, with the monster out of earshot, a look through its eyes shows where it walks.
+    sinceEyeUse += Time::deltaTime();
+    const Vector3 here = Player()->transform().Position();
+    if (awake && sinceEyeUse > EyeEvery && EyesHeld() > 0 && sinceChase > CalmAfterChase && !HearsMonster(here)) {
+        if (Press(eyeButton, "EyeButton")) sinceEyeUse = 0;
+    }
+}
+
 void Bot::HandleRevive() {
     if (reviveWait < 0) return;
     reviveWait += Time::unscaledDeltaTime();
-    GameObject* watch = FindButton("ReviveWatchButton");
-    GameObject* cancel = FindButton("ReviveCancelButton");
-    if (!watch && !cancel) return;
     if (reviveWait < 3.5f) return; // the offer shows after the catch scene
+    Handle<Button>& choice = reviveChoice == ReviveChoice::Watch ? reviveWatch : reviveCancel;
+    if (!Press(choice, reviveChoice == ReviveChoice::Watch ? "ReviveWatchButton" : "ReviveCancelButton")) return;
     ++report.reviveOffered;
-    GameObject* choice = reviveChoice == ReviveChoice::Watch ? watch : cancel;
-    if (choice) choice->GetComponent<Button>()->Click();
     reviveWait = -1;
 }
 
@@ -218,10 +369,12 @@ void Bot::Step(float deltaTime) {
     input.SetLeftStick({0, 0});
     if (mode == BotMode::Idle) return;
     FirstPersonController* body = Player();
-    if (!body) return;
+    if (!body || !camera) return;
     tapCooldown -= deltaTime;
+    sinceChase += deltaTime;
     HandleRevive();
     if (caught) return;
+    if (mode == BotMode::Careful) UseHud();
 
     sinceLook += deltaTime;
     if (sinceLook >= LookEvery) {
@@ -235,17 +388,40 @@ void Bot::Step(float deltaTime) {
     }
 
     const Vector3 here = body->transform().Position();
-    if ((goal == Goal::Pickup || goal == Goal::Exit) && target) {
-        const Vector3 at = target->transform().Position();
-        if (Horizontal(here, at) < ReachHorizontal && std::fabs(at.y - here.y) < 2.0f) {
-            Tap(*target);
-            return;
-        }
+    if ((goal == Goal::Pickup || goal == Goal::Exit) && target && Vector3::Distance(Eye(), target->transform().Position()) < Reach) {
+        Tap(*target);
+        return;
     }
+    sinceProgress += deltaTime;
+    if (Vector3::SqrDistance(here, progressFrom) > 0.25f) {
+        progressFrom = here;
+        sinceProgress = 0;
+    } else if (sinceProgress > 3 && (goal == Goal::Pickup || goal == Goal::Explore)) {
+        sinceProgress = 0;
+        GiveUpOnGoal();
+    }
+    if (spinLeft > 0) {
+        // Looking round the room just reached: a full turn, glancing all the while.
+        const float turn = std::min(spinLeft, SpinPerFrame);
+        spinLeft -= turn;
+        const float h = body->look.horizontalSensitivity * body->look.sensitivityScale;
+        if (h > 0) input.MoveMouse({turn / h, 0});
+        LookRound();
+        if (spinLeft <= 0) {
+            MarkSeenPlaces(here);
+            Choose();
+        }
+        return;
+    }
+    LevelView();
     if (goal == Goal::Explore && walker.Arrived()) {
         for (size_t i = 0; i < waypoints.size(); ++i) {
             if (Vector3::SqrDistance(waypoints[i], goalPoint) < 0.01f) visited[i] = true;
         }
+        spinLeft = 360;
+        progressFrom = here;
+        sinceProgress = 0;
+        return;
     }
     walker.Step(*body, deltaTime);
 }

@@ -1,16 +1,17 @@
 #pragma once
 // A player for the simulator. It has only what a person at the screen has: the input
-// service to walk, look and tap; its eyes (rays from the camera to what is in view); the
-// HUD's texts and buttons; and the messages of the game as a player would notice them
-// (the counter changing, the chase music, being caught). It plans its walks on the
-// navigation mesh, as a player who knows the house would.
+// service to walk, look and tap; its eyes (rays from the camera to what is in view); its
+// ears (the monster's steps and breath carry a few rooms far); the HUD's texts and
+// buttons; and the messages of the game as a player would notice them (the counter
+// changing, the chase music, being caught). It plans its walks on the navigation mesh,
+// as a player who knows the house would.
 
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
-#include "engine/messaging/MessageBus.h"
+#include "engine/navigation/NavMeshPath.h"
 #include "sim/PathWalker.h"
 
-#include <string>
+#include <utility>
 #include <vector>
 
 namespace ng {
@@ -18,13 +19,13 @@ namespace ng {
 class FirstPersonController;
 class GameObject;
 class PhysicsWorld;
+class Button;
+class Text;
 
 enum class BotMode { Careful, Reckless, Idle };
 enum class ReviveChoice { Watch, Cancel };
 
 struct BotReport {
-    int bagsTapped = 0;
-    int eyesTapped = 0;
     int eyesUsed = 0;
     int caughtCount = 0;
     int reviveOffered = 0;
@@ -45,17 +46,28 @@ public:
     const BotReport& Report() const { return report; }
 
 private:
-    enum class Goal { Explore, Pickup, Exit, Flee, Monster, Wait };
+    enum class Goal { Explore, Pickup, Exit, Flee, Monster };
 
     FirstPersonController* Player();
+    Vector3 Eye() const;
     void LookRound();
     bool CanSee(const GameObject& object, float range) const;
+    bool HearsMonster(Vector3 here) const;
     void Choose();
+    bool ChooseFlight(Vector3 here);
+    float Clearance(Vector3 from, Vector3 to, Vector3 danger);
+    bool ChoosePickup(Vector3 here);
+    void ChooseRoom(Vector3 here);
+    void SetGoal(Goal kind, Vector3 point, GameObject* object = nullptr);
     void Tap(GameObject& target);
     void TurnTowards(Vector3 point);
+    void LevelView();
+    void GiveUpOnGoal();
+    void MarkSeenPlaces(Vector3 from);
+    void UseHud();
+    int EyesHeld();
     void HandleRevive();
-    Vector3 FarthestWaypointFrom(Vector3 danger) const;
-    GameObject* Monster() const;
+    bool Press(Handle<Button>& button, const char* name);
 
     BotMode mode;
     ReviveChoice reviveChoice;
@@ -66,19 +78,34 @@ private:
     BotReport report;
 
     Handle<FirstPersonController> player;
+    Handle<GameObject> camera;
+    Handle<GameObject> monster;
+    Handle<GameObject> exitDoor;
+    Handle<Button> eyeButton, sprintButton, reviveWatch, reviveCancel, moreEyesWatch, offlineClose;
+    Handle<Text> eyesCount;
     std::vector<Handle<GameObject>> seenPickups; // bags and eyes spotted and not yet taken
+    std::vector<Handle<GameObject>> unreachable; // pickups it could not get to
+    std::vector<GameObject*> scratch;            // reused by every look round
     std::vector<Vector3> waypoints;              // places worth a look, room by room
+    std::vector<std::pair<float, size_t>> candidates; // places to run to, best first
+    NavMeshPath route;                           // reused by every route weighed
     std::vector<bool> visited;
     Handle<GameObject> target;
-    Handle<GameObject> exitDoor;
     Goal goal = Goal::Explore;
     Vector3 goalPoint;
+    Vector3 progressFrom;   // where it stood when it last made headway
+    float sinceProgress = 0;
+    float spinLeft = 0;     // degrees still to turn while looking round a room
     float sinceLook = 0;
     float sinceChoice = 0;
     float tapCooldown = 0;
+    float sinceChase = 1e9f;   // seconds since the chase music last played
+    float sinceEyeUse = 0;
     float reviveWait = -1;
+    bool awake = false;        // the monster's roar was heard
     bool chasing = false;
     bool caught = false;
+    bool sprinted = false;
 };
 
 } // namespace ng

@@ -46,14 +46,10 @@ bool PathWalker::Step(FirstPersonController& player, float deltaTime) {
         return arrived;
     }
     sinceReplan += deltaTime;
-    if (sinceReplan >= ReplanSeconds || corner >= path.corners.size()) Replan(here);
+    if (sinceReplan >= ReplanSeconds) Replan(here);
     while (corner < path.corners.size() && Horizontal(here, path.corners[corner]) < CornerReached) ++corner;
-    if (corner >= path.corners.size()) {
-        input.SetLeftStick({0, 0});
-        return false;
-    }
-
-    const Vector3 next = path.corners[corner];
+    // Off the mesh (pressed against furniture, say) there is no route: head straight for it.
+    const Vector3 next = corner < path.corners.size() ? path.corners[corner] : target;
     const float wanted = std::atan2(next.x - here.x, next.z - here.z) * Mathf::Rad2Deg;
     const float error = Mathf::DeltaAngle(body.EulerAngles().y, wanted);
     const float turn = std::clamp(error, -TurnPerFrame, TurnPerFrame);

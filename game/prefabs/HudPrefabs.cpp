@@ -96,7 +96,8 @@ GameObject* FindInHud(Scene& scene, std::string_view name) {
 GameObject* Hud(Scene& scene) {
     using namespace HudNames;
     GameObject* root = scene.CreateGameObject(std::string(Root));
-    root->SetTag("ui");
+    // Not tagged "ui": that tag marks the third-person controls, which the level's set-up
+    // switches off in first-person play.
     // Built hidden so every component wakes with its references in place.
     root->SetActive(false);
     Canvas* canvas = root->AddComponent<Canvas>();

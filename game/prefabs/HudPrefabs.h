@@ -1,7 +1,7 @@
 #pragma once
 // The HUD of a level and the components that run the level's flow around the player.
 //
-// Hud() builds the root "HUD" (a Canvas, tag "ui") with every widget under a stable name;
+// Hud() builds the root "HUD" (a Canvas) with every widget under a stable name;
 // other HUD parts are added under it (GameObject::Find("HUD")). Windows start hidden, so
 // GameObject::Find does not see their widgets until they open: FindInHud() looks through
 // hidden ones too.

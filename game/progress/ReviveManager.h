@@ -39,7 +39,6 @@ public:
     void Continue();
     bool IsReviveMenuOpened() const { return isOpen; }
     // The run is over and the level is being left; later catches make no offer.
-    bool IsLeaving() const { return leaving; }
 
     void OpenWindow();
     void ShowAd1();

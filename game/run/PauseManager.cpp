@@ -9,7 +9,9 @@
 #include "engine/ui/Canvas.h"
 #include "game/core/GameSession.h"
 #include "game/core/MessageIds.h"
+#include "game/monsters/DeadPoint.h"
 #include "game/player/PlayerManager.h"
+#include "game/player/SprintManager.h"
 #include "game/progress/ReviveManager.h"
 #include "game/run/TutorialManager.h"
 
@@ -26,6 +28,9 @@ void PauseManager::Start() {
     sceneName = SceneManager::Current().ActiveSceneName();
     Application::SetNeverSleep(true);
     playerHandler();
+    // Looked up once: both are built with the level.
+    deadPoint = Handle<DeadPoint>(FindObjectOfType<DeadPoint>(true));
+    sprint = Handle<SprintManager>(FindObjectOfType<SprintManager>(true));
 }
 
 FirstPersonController* PauseManager::playerHandler() {
@@ -93,7 +98,14 @@ void PauseManager::OnApplicationPause(bool paused) {
 }
 
 void PauseManager::Update() {
-    if (GameSession::cameraMode == cam::third && can) LayerThirdPersonHud();
+    const DeadPoint* player = deadPoint.Get();
+    if (player && player->thirdperson && can) LayerThirdPersonHud();
+}
+
+bool PauseManager::SprintOfferShowing() const {
+    if (sprintOfferOpen) return sprintOfferOpen();
+    const SprintManager* button = sprint.Get();
+    return button && button->MENU && button->MENU->activeInHierarchy();
 }
 
 void PauseManager::LayerThirdPersonHud() {
@@ -103,7 +115,7 @@ void PauseManager::LayerThirdPersonHud() {
         return;
     }
     const ReviveManager* revive = ReviveManager::HasInstance() ? ReviveManager::Instance() : nullptr;
-    const bool otherWindow = (sprintOfferOpen && sprintOfferOpen()) || (revive && revive->isOpen2) || enemyVision;
+    const bool otherWindow = SprintOfferShowing() || (revive && revive->isOpen2) || enemyVision;
     if (!otherWindow) {
         if (revive && revive->isOpen) {
             // Once is enough: pausing again every frame would repeat InputDisabled.

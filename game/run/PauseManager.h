@@ -13,7 +13,9 @@
 namespace ng {
 
 class Canvas;
+class DeadPoint;
 class FirstPersonController;
+class SprintManager;
 
 class PauseManager : public CustomSingleton<PauseManager> {
 public:
@@ -26,7 +28,8 @@ public:
     bool isOpen = false;
     bool isPaused = false;
     std::string sceneName;
-    // The sprint offer's window is showing (third-person layering); unset reads as closed.
+    // The sprint offer's window is showing (third-person layering); unset, the offer of
+    // the scene's sprint button is asked.
     std::function<bool()> sprintOfferOpen;
 
     void Awake() override;
@@ -49,8 +52,11 @@ public:
 private:
     void SetMenuShown(bool shown);
     void LayerThirdPersonHud();
+    bool SprintOfferShowing() const;
 
     Handle<FirstPersonController> handler;
+    Handle<DeadPoint> deadPoint;  // reports third-person play
+    Handle<SprintManager> sprint; // its offer window lowers the HUD in third-person play
     bool enemyVision = false;
 };
 
