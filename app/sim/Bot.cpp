@@ -29,6 +29,7 @@ constexpr float Reach = 1.8f;            // metres from the eye to the middle of
 constexpr float SpinPerFrame = 15.0f;    // degrees turned per frame when looking round
 constexpr float PlaceSeenWithin = 7.0f;  // metres: a place in plain view that near counts as looked at
 constexpr float HearingRange = 14.0f;    // metres through walls at which the monster's steps carry
+constexpr float PlanningRange = 22.0f;   // metres: farther off, its steps say nothing of where it walks
 constexpr float KeepAway = 12.0f;        // metres: pickups and rooms nearer the monster wait
 constexpr float CalmAfterChase = 6.0f;   // seconds of running on after the chase music stops
 constexpr float EyeEvery = 35.0f;        // seconds between two looks through the monster's eyes
@@ -135,7 +136,7 @@ void Bot::LookRound() {
 void Bot::SetGoal(Goal kind, Vector3 point, GameObject* object) {
     const bool same = goal == kind && Vector3::SqrDistance(point, goalPoint) < 0.01f;
     if (!same && Log::IsTraced("bot")) {
-        static constexpr const char* names[] = {"explore", "pickup", "exit", "flee", "monster"};
+        static constexpr const char* names[] = {"explore", "pickup", "exit", "flee", "monster", "wait"};
         char line[160];
         const Vector3 here = Player()->transform().Position();
         std::snprintf(line, sizeof line, "t=%.1f at (%.1f %.1f %.1f) %s to (%.1f %.1f %.1f)%s", Time::time(), here.x, here.y, here.z,
@@ -235,6 +236,26 @@ void Bot::ChooseRoom(Vector3 here) {
     SetGoal(Goal::Explore, waypoints[best]);
 }
 
+// The nearest place the monster cannot see from where it walks, reached without passing it.
+Vector3 Bot::HidingPlace(Vector3 here, Vector3 danger) {
+    if (goal == Goal::Wait && Vector3::Distance(goalPoint, danger) > KeepAway * 0.5f) return goalPoint;
+    const uint32_t walls = Layers::Mask({"Default"});
+    const Vector3 eyes = danger + Vector3{0, 1.7f, 0};
+    const Vector3* best = nullptr;
+    float bestDistance = 1e9f;
+    for (const Vector3& place : waypoints) {
+        const float distance = Vector3::Distance(place, here);
+        if (distance >= bestDistance || std::fabs(place.y - here.y) > 1.0f) continue;
+        const Vector3 to = place + Vector3{0, 1.2f, 0} - eyes;
+        const float length = to.Magnitude();
+        if (length < KeepAway * 0.5f || !physics.Raycast(eyes, to / length, length, walls, QueryTriggers::Ignore)) continue;
+        if (Clearance(here, place, danger) < 3) continue;
+        bestDistance = distance;
+        best = &place;
+    }
+    return best ? *best : here;
+}
+
 void Bot::Choose() {
     FirstPersonController* body = Player();
     if (!body) return;
@@ -251,7 +272,15 @@ void Bot::Choose() {
     }
     if (ChooseFlight(here)) return;
     if (report.canEscape && exitDoor) {
-        SetGoal(Goal::Exit, exitDoor->transform().Position(), exitDoor.Get());
+        // The way out passing the monster: wait where it is out of earshot until it walks on.
+        const Vector3 exit = exitDoor->transform().Position();
+        const GameObject* it = monster.Get();
+        if (awake && it && Vector3::Distance(it->transform().Position(), here) < PlanningRange &&
+            Clearance(here, exit, it->transform().Position()) < KeepAway * 0.5f) {
+            SetGoal(Goal::Wait, HidingPlace(here, it->transform().Position()));
+            return;
+        }
+        SetGoal(Goal::Exit, exit, exitDoor.Get());
         return;
     }
     if (ChoosePickup(here)) return;
@@ -414,6 +443,10 @@ void Bot::Step(float deltaTime) {
         return;
     }
     LevelView();
+    if (goal == Goal::Wait) {
+        if (!walker.Arrived()) walker.Step(*body, deltaTime);
+        return;
+    }
     if (goal == Goal::Explore && walker.Arrived()) {
         for (size_t i = 0; i < waypoints.size(); ++i) {
             if (Vector3::SqrDistance(waypoints[i], goalPoint) < 0.01f) visited[i] = true;

@@ -46,7 +46,7 @@ public:
     const BotReport& Report() const { return report; }
 
 private:
-    enum class Goal { Explore, Pickup, Exit, Flee, Monster };
+    enum class Goal { Explore, Pickup, Exit, Flee, Monster, Wait };
 
     FirstPersonController* Player();
     Vector3 Eye() const;
@@ -56,6 +56,7 @@ private:
     void Choose();
     bool ChooseFlight(Vector3 here);
     float Clearance(Vector3 from, Vector3 to, Vector3 danger);
+    Vector3 HidingPlace(Vector3 here, Vector3 danger);
     bool ChoosePickup(Vector3 here);
     void ChooseRoom(Vector3 here);
     void SetGoal(Goal kind, Vector3 point, GameObject* object = nullptr);

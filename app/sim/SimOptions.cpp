@@ -39,7 +39,7 @@ const char* SimUsage() {
            "  --mode NAME          STANDARD, ENDLESS, HALLOWEEN or PIXEL (default STANDARD)\n"
            "  --seed N             random seed (default 1)\n"
            "  --frames N           frames to run at most\n"
-           "  --max-seconds S      game seconds to run at most (default 120)\n"
+           "  --max-seconds S      game seconds to run at most (default 120, or 1800 with a bot)\n"
            "  --step S             fixed frame time in seconds (default 1/60)\n"
            "  --no-walk            the player stands still instead of touring the level\n"
            "  --bot MODE           a bot plays the run: careful, reckless or idle\n"
@@ -112,6 +112,8 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, 
             return std::nullopt;
         }
     }
+    // A bot's run to the exit takes a good while; a tour is done in two minutes.
+    if (options.maxSeconds <= 0) options.maxSeconds = options.bot.empty() ? 120.0 : 1800.0;
     return options;
 }
 

@@ -18,7 +18,7 @@ struct SimOptions {
     Difficulty difficulty = Difficulty::Normal;
     Enemy enemy = Enemy::Daruro;
     Mode mode = Mode::STANDARD;
-    double maxSeconds = 120.0;      // game seconds to run at most
+    double maxSeconds = 0;          // game seconds to run at most (0 until parsed: by what is played)
     int64_t frames = 0;             // frames to run at most (0: no limit but maxSeconds)
     double step = 1.0 / 60.0;       // fixed frame time
     uint32_t seed = 1;
