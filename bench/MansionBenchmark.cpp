@@ -8,7 +8,11 @@
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/messaging/MessageBus.h"
 #include "engine/platform/DataFolder.h"
+#include "game/core/MessageIds.h"
+#include "game/monsters/EnemyManager.h"
+#include "game/player/PlayerManager.h"
 
 #include <benchmark/benchmark.h>
 
@@ -101,6 +105,42 @@ void MansionHundredAgents(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(bench::AllocationCount() - before), benchmark::Counter::kAvgIterations);
 }
 
+// A run with the monster awake and chasing: the player keeps a few metres ahead of it down
+// the ground-floor corridor, turning back at either end, so the chase never ends in a catch.
+// Counts the frames it chases in and what each frame allocates once the run has settled.
+void MansionChase(benchmark::State& state) {
+    Mansion mansion;
+    Engine& engine = (*mansion).engine();
+    Messenger::Post(MessageIds::ActivateEnemy);
+    engine.Step(1.0 / 60.0);
+    GameObject* monster = engine.ActiveScene().FindObjectOfType<EnemyManager>(true)->daruro;
+    monster->GetComponent<NavMeshAgent>()->Warp({20.5f, 0, 12.5f});
+    Transform& player = PlayerManager::Instance()->Player()->transform();
+    bool chasing = false;
+    Messenger::AddObserver(MessageIds::EnemyChasingChanged, [&chasing](bool on) { chasing = on; });
+    float ahead = 7;
+    auto lead = [&] {
+        const Vector3 at = monster->transform().Position();
+        if (at.x + ahead > 37.5f || at.x + ahead < 2.5f) ahead = -ahead;
+        player.SetPosition({at.x + ahead, 0, 12.5f});
+    };
+    for (int i = 0; i < 600; ++i) { // settle: paths, pools and caches filled
+        lead();
+        engine.Step(1.0 / 60.0);
+    }
+    const int64_t before = bench::AllocationCount();
+    int64_t chasingFrames = 0;
+    for (auto _ : state) {
+        lead();
+        engine.Step(1.0 / 60.0);
+        chasingFrames += chasing;
+    }
+    state.counters["chasingShare"] = benchmark::Counter(static_cast<double>(chasingFrames), benchmark::Counter::kAvgIterations);
+    state.counters["allocationsPerFrame"] =
+        benchmark::Counter(static_cast<double>(bench::AllocationCount() - before), benchmark::Counter::kAvgIterations);
+    state.counters["framesPerSecond"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
 } // namespace
 
 BENCHMARK(MansionLoad)->Unit(benchmark::kMillisecond);
@@ -108,3 +148,4 @@ BENCHMARK(MansionRaycast);
 BENCHMARK(MansionSphereCast);
 BENCHMARK(MansionCrossFloorPath)->Unit(benchmark::kMicrosecond);
 BENCHMARK(MansionHundredAgents)->Unit(benchmark::kMicrosecond);
+BENCHMARK(MansionChase)->Unit(benchmark::kMicrosecond);

@@ -16,23 +16,35 @@ Globals& State() {
     static Globals globals;
     return globals;
 }
+// Set every frame by some callers: a name already known is found, not copied again.
+template <typename Map, typename Value>
+void Put(Map& map, std::string_view name, Value value) {
+    const auto it = map.find(name);
+    if (it != map.end()) {
+        it->second = value;
+    } else {
+        map.emplace(std::string(name), value);
+    }
+}
 } // namespace
 
-void ShaderGlobals::SetFloat(std::string_view name, float value) { State().floats[std::string(name)] = value; }
+void ShaderGlobals::SetFloat(std::string_view name, float value) { Put(State().floats, name, value); }
 
 float ShaderGlobals::GetFloat(std::string_view name, float fallback) {
     const auto it = State().floats.find(name);
     return it == State().floats.end() ? fallback : it->second;
 }
 
-void ShaderGlobals::SetColor(std::string_view name, Color value) { State().colors[std::string(name)] = value; }
+void ShaderGlobals::SetColor(std::string_view name, Color value) { Put(State().colors, name, value); }
 
 Color ShaderGlobals::GetColor(std::string_view name, Color fallback) {
     const auto it = State().colors.find(name);
     return it == State().colors.end() ? fallback : it->second;
 }
 
-void ShaderGlobals::EnableKeyword(std::string_view keyword) { State().keywords.emplace(keyword); }
+void ShaderGlobals::EnableKeyword(std::string_view keyword) {
+    if (!IsKeywordEnabled(keyword)) State().keywords.emplace(keyword);
+}
 
 void ShaderGlobals::DisableKeyword(std::string_view keyword) {
     const auto it = State().keywords.find(keyword);
