@@ -172,7 +172,9 @@ bool Bot::ChooseFlight(Vector3 here) {
     const Vector3 danger = it->transform().Position();
     const bool fleeing = sinceChase < CalmAfterChase || HearsMonster(here);
     if (!fleeing) return false;
-    if (goal == Goal::Flee && !walker.Arrived() && Vector3::Distance(goalPoint, danger) > KeepAway) return true;
+    // Running already: keep to the way chosen for a while, or it dithers between two.
+    if (goal == Goal::Flee && !walker.Arrived() && (sinceFleeChoice < 3 || Vector3::Distance(goalPoint, danger) > KeepAway)) return true;
+    sinceFleeChoice = 0;
     candidates.clear();
     for (size_t i = 0; i < waypoints.size(); ++i) {
         const float fromDanger = Vector3::Distance(waypoints[i], danger), fromHere = Vector3::Distance(waypoints[i], here);
@@ -401,6 +403,7 @@ void Bot::Step(float deltaTime) {
     if (!body || !camera) return;
     tapCooldown -= deltaTime;
     sinceChase += deltaTime;
+    sinceFleeChoice += deltaTime;
     HandleRevive();
     if (caught) return;
     if (mode == BotMode::Careful) UseHud();

@@ -102,6 +102,7 @@ private:
     float tapCooldown = 0;
     float sinceChase = 1e9f;   // seconds since the chase music last played
     float sinceEyeUse = 0;
+    float sinceFleeChoice = 0;
     float reviveWait = -1;
     bool awake = false;        // the monster's roar was heard
     bool chasing = false;
