@@ -6,11 +6,14 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/messaging/MessageBus.h"
 #include "engine/navigation/NavMesh.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/MessageIds.h"
+#include "game/player/Furniture.h"
+#include "game/player/Wardrobe.h"
 #include "game/player/PlayerManager.h"
 
 #include <algorithm>
@@ -29,12 +32,28 @@ constexpr float Reach = 1.8f;            // metres from the eye to the middle of
 constexpr float SpinPerFrame = 15.0f;    // degrees turned per frame when looking round
 constexpr float PlaceSeenWithin = 7.0f;  // metres: a place in plain view that near counts as looked at
 constexpr float HearingRange = 14.0f;    // metres through walls at which the monster's steps carry
-constexpr float PlanningRange = 22.0f;   // metres: farther off, its steps say nothing of where it walks
+constexpr float PassedWithin = 2.0f;     // metres: a place walked past that near counts as visited
+constexpr float SafeRoute = 4.0f;        // metres: a way passing the monster nearer than this is not taken
+constexpr float FleeWithin = 7.0f;       // metres: the monster nearer than this sends it running
 constexpr float KeepAway = 12.0f;        // metres: pickups and rooms nearer the monster wait
 constexpr float CalmAfterChase = 6.0f;   // seconds of running on after the chase music stops
 constexpr float EyeEvery = 35.0f;        // seconds between two looks through the monster's eyes
 constexpr float FloorPenalty = 40.0f;    // a floor up or down weighs like this many square metres per metre
 constexpr float ScreenWidth = 1280, ScreenHeight = 720;
+
+// Where to look to tap a thing: the middle of its collider, not its pivot (a cupboard
+// door turns about its hinge).
+Vector3 AimPoint(const GameObject& object) {
+    const Collider* collider = object.GetComponent<Collider>();
+    return collider ? object.transform().TransformPoint(collider->center) : object.transform().Position();
+}
+
+bool IsAncestorOf(const GameObject* maybeAncestor, const GameObject* object) {
+    for (const GameObject* at = object->Parent(); at; at = at->Parent()) {
+        if (at == maybeAncestor) return true;
+    }
+    return false;
+}
 
 float Cost(Vector3 from, Vector3 to) { return Vector3::SqrDistance(from, to) + std::fabs(from.y - to.y) * FloorPenalty; }
 
@@ -60,6 +79,12 @@ void Bot::Begin(std::vector<Vector3> placesToLook) {
     exitDoor = Handle<GameObject>(GameObject::Find("ExitDoor"));
     monster = Handle<GameObject>(GameObject::FindWithTag("Enemy"));
     scratch.reserve(64);
+    std::vector<Furniture*> pieces;
+    camera->scene().FindObjectsOfType(pieces);
+    for (Furniture* piece : pieces) closedFurniture.emplace_back(&piece->gameObject());
+    std::vector<Wardrobe*> wardrobes;
+    camera->scene().FindObjectsOfType(wardrobes);
+    for (Wardrobe* wardrobe : wardrobes) closedFurniture.emplace_back(&wardrobe->gameObject());
     // What a player notices: the counter, the roar, the chase, being caught, getting away.
     Messenger::AddObserver(MessageIds::BagsStatusText, [this](std::string_view text) {
         report.canEscape = text == Localization::Get("FindTheExitAndEscape");
@@ -96,7 +121,7 @@ void Bot::Begin(std::vector<Vector3> placesToLook) {
 bool Bot::CanSee(const GameObject& object, float range) const {
     if (!object.activeInHierarchy()) return false;
     const Vector3 eye = Eye();
-    const Vector3 to = object.transform().Position() - eye;
+    const Vector3 to = AimPoint(object) - eye;
     const float distance = to.Magnitude();
     if (distance > range || distance < 1e-3f) return false;
     const Vector3 forward = camera->transform().Forward();
@@ -105,7 +130,15 @@ bool Bot::CanSee(const GameObject& object, float range) const {
     // In view if the first solid thing along the line is the object itself (or nothing before it).
     const auto hit = physics.Raycast(eye, to / distance, distance, Layers::Everything & ~Layers::Mask({"LocalPlayer"}),
                                      QueryTriggers::Collide);
-    return !hit || hit->gameObject == &object || hit->distance > distance - 0.35f;
+    if (!hit || hit->gameObject == &object) return true;
+    // An open piece of furniture does not hide what it holds; a shut one does.
+    const GameObject* blocker = hit->gameObject;
+    const GameObject* piece = blocker && IsAncestorOf(blocker, &object) ? blocker : blocker ? blocker->Parent() : nullptr;
+    if (piece && IsAncestorOf(piece, &object)) {
+        return std::none_of(closedFurniture.begin(), closedFurniture.end(),
+                            [piece](const Handle<GameObject>& leaf) { return leaf && leaf->Parent() == piece; });
+    }
+    return hit->distance > distance - 0.35f;
 }
 
 bool Bot::HearsMonster(Vector3 here) const {
@@ -129,6 +162,11 @@ void Bot::LookRound() {
             }
             if (CanSee(*object, SightRange)) seenPickups.emplace_back(object);
         }
+    }
+    // Cupboards, drawers and the like may hold a bag: each is worth opening once.
+    for (const Handle<GameObject>& piece : closedFurniture) {
+        if (!piece || std::any_of(seenPickups.begin(), seenPickups.end(), [&](const Handle<GameObject>& h) { return h == piece; })) continue;
+        if (CanSee(*piece, SightRange)) seenPickups.push_back(piece);
     }
     std::erase_if(seenPickups, [](const Handle<GameObject>& h) { return !h || !h->activeInHierarchy(); });
 }
@@ -170,11 +208,18 @@ bool Bot::ChooseFlight(Vector3 here) {
     const GameObject* it = monster.Get();
     if (!it) return false;
     const Vector3 danger = it->transform().Position();
-    const bool fleeing = sinceChase < CalmAfterChase || HearsMonster(here);
+    // Heard through the walls it is only avoided; near, or after a chase, the bot runs.
+    const bool fleeing = sinceChase < CalmAfterChase || (HearsMonster(here) && Vector3::Distance(danger, here) < FleeWithin);
     if (!fleeing) return false;
     // Running already: keep to the way chosen for a while, or it dithers between two.
-    if (goal == Goal::Flee && !walker.Arrived() && (sinceFleeChoice < 3 || Vector3::Distance(goalPoint, danger) > KeepAway)) return true;
+    if (goal == Goal::Flee && !walker.Arrived() && sinceFleeChoice < 3) return true;
     sinceFleeChoice = 0;
+    // Out of its sight first: a chase ends when it loses the bot.
+    if (const auto hide = HidingPlace(here, danger)) {
+        SetGoal(Goal::Flee, *hide);
+        return true;
+    }
+    // No corner near: as far from it as the ways that do not pass it lead.
     candidates.clear();
     for (size_t i = 0; i < waypoints.size(); ++i) {
         const float fromDanger = Vector3::Distance(waypoints[i], danger), fromHere = Vector3::Distance(waypoints[i], here);
@@ -201,46 +246,69 @@ bool Bot::ChooseFlight(Vector3 here) {
     return true;
 }
 
+// A way that does not lead past the monster, as far as its steps tell where it is.
+bool Bot::RouteSafe(Vector3 here, Vector3 to) {
+    const GameObject* it = monster.Get();
+    return !HearsMonster(here) || Clearance(here, to, it->transform().Position()) >= SafeRoute;
+}
+
+// Of the places ranked in `candidates` (best first), the first whose way is safe.
+std::optional<size_t> Bot::FirstSafe(Vector3 here, const std::function<Vector3(size_t)>& placeOf) {
+    std::sort(candidates.begin(), candidates.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    constexpr size_t Tried = 4;
+    for (size_t k = 0; k < std::min(candidates.size(), Tried); ++k) {
+        if (RouteSafe(here, placeOf(candidates[k].second))) return candidates[k].second;
+    }
+    return std::nullopt;
+}
+
 bool Bot::ChoosePickup(Vector3 here) {
     const GameObject* it = awake ? monster.Get() : nullptr;
-    GameObject* nearest = nullptr;
-    float nearestCost = 1e9f;
-    for (const Handle<GameObject>& pickup : seenPickups) {
-        const Vector3 at = pickup->transform().Position();
+    candidates.clear();
+    for (size_t i = 0; i < seenPickups.size(); ++i) {
+        const Vector3 at = seenPickups[i]->transform().Position();
         if (it && Vector3::Distance(at, it->transform().Position()) < KeepAway) continue;
-        const float cost = Cost(at, here);
-        if (cost < nearestCost) {
-            nearestCost = cost;
-            nearest = pickup.Get();
-        }
+        candidates.emplace_back(Cost(at, here), i);
     }
-    if (!nearest) return false;
-    SetGoal(Goal::Pickup, nearest->transform().Position(), nearest);
+    const auto chosen = FirstSafe(here, [this](size_t i) { return seenPickups[i]->transform().Position(); });
+    if (!chosen) return false;
+    GameObject* pickup = seenPickups[*chosen].Get();
+    SetGoal(Goal::Pickup, pickup->transform().Position(), pickup);
     return true;
 }
 
 void Bot::ChooseRoom(Vector3 here) {
     const GameObject* it = awake ? monster.Get() : nullptr;
-    size_t best = waypoints.size();
-    float bestCost = 1e9f;
-    for (size_t i = 0; i < waypoints.size(); ++i) {
-        if (visited[i] || (it && Vector3::Distance(waypoints[i], it->transform().Position()) < KeepAway)) continue;
-        const float cost = Cost(waypoints[i], here);
-        if (cost < bestCost) {
-            bestCost = cost;
-            best = i;
+    // On the way to a room: keep going there unless the monster has come near it or the way.
+    if (goal == Goal::Explore && !walker.Arrived() &&
+        (!it || Vector3::Distance(goalPoint, it->transform().Position()) >= KeepAway) && RouteSafe(here, goalPoint)) {
+        for (size_t i = 0; i < waypoints.size(); ++i) {
+            if (!visited[i] && Vector3::SqrDistance(waypoints[i], goalPoint) < 0.01f) return;
         }
     }
-    if (best == waypoints.size()) {
+    candidates.clear();
+    bool anyUnvisited = false;
+    for (size_t i = 0; i < waypoints.size(); ++i) {
+        if (visited[i]) continue;
+        anyUnvisited = true;
+        if (it && Vector3::Distance(waypoints[i], it->transform().Position()) < KeepAway) continue;
+        candidates.emplace_back(Cost(waypoints[i], here), i);
+    }
+    if (!anyUnvisited) {
         std::fill(visited.begin(), visited.end(), false); // seen it all: look again
         return;
     }
-    SetGoal(Goal::Explore, waypoints[best]);
+    const auto chosen = FirstSafe(here, [this](size_t i) { return waypoints[i]; });
+    if (!chosen) {
+        // Every way leads past it: out of its sight until it walks on.
+        if (it) SetGoal(Goal::Wait, HidingPlace(here, it->transform().Position()).value_or(here));
+        return;
+    }
+    SetGoal(Goal::Explore, waypoints[*chosen]);
 }
 
 // The nearest place the monster cannot see from where it walks, reached without passing it.
-Vector3 Bot::HidingPlace(Vector3 here, Vector3 danger) {
-    if (goal == Goal::Wait && Vector3::Distance(goalPoint, danger) > KeepAway * 0.5f) return goalPoint;
+std::optional<Vector3> Bot::HidingPlace(Vector3 here, Vector3 danger) {
     const uint32_t walls = Layers::Mask({"Default"});
     const Vector3 eyes = danger + Vector3{0, 1.7f, 0};
     const Vector3* best = nullptr;
@@ -251,11 +319,12 @@ Vector3 Bot::HidingPlace(Vector3 here, Vector3 danger) {
         const Vector3 to = place + Vector3{0, 1.2f, 0} - eyes;
         const float length = to.Magnitude();
         if (length < KeepAway * 0.5f || !physics.Raycast(eyes, to / length, length, walls, QueryTriggers::Ignore)) continue;
-        if (Clearance(here, place, danger) < 3) continue;
+        if (distance > 0.5f && Clearance(here, place, danger) < 3) continue;
         bestDistance = distance;
         best = &place;
     }
-    return best ? *best : here;
+    if (!best) return std::nullopt;
+    return *best;
 }
 
 void Bot::Choose() {
@@ -277,9 +346,8 @@ void Bot::Choose() {
         // The way out passing the monster: wait where it is out of earshot until it walks on.
         const Vector3 exit = exitDoor->transform().Position();
         const GameObject* it = monster.Get();
-        if (awake && it && Vector3::Distance(it->transform().Position(), here) < PlanningRange &&
-            Clearance(here, exit, it->transform().Position()) < KeepAway * 0.5f) {
-            SetGoal(Goal::Wait, HidingPlace(here, it->transform().Position()));
+        if (HearsMonster(here) && Clearance(here, exit, it->transform().Position()) < KeepAway * 0.4f) {
+            SetGoal(Goal::Wait, HidingPlace(here, it->transform().Position()).value_or(here));
             return;
         }
         SetGoal(Goal::Exit, exit, exitDoor.Get());
@@ -303,11 +371,18 @@ void Bot::TurnTowards(Vector3 point) {
 }
 
 void Bot::Tap(GameObject& object) {
-    TurnTowards(object.transform().Position());
+    TurnTowards(AimPoint(object));
     if (tapCooldown > 0) return;
     // A tap in the middle of the screen, where the view now points.
     input.TapTouch(0, {ScreenWidth / 2, ScreenHeight / 2});
     tapCooldown = 0.4f;
+    const auto same = [&](const Handle<GameObject>& h) { return h.Get() == &object; };
+    if (std::any_of(closedFurniture.begin(), closedFurniture.end(), same)) {
+        // Opened (a second tap would shut it again): now look inside.
+        std::erase_if(closedFurniture, same);
+        std::erase_if(seenPickups, same);
+        sinceChoice = 1; // choose again next frame
+    }
 }
 
 // Pressed against something it cannot get round: forget this pickup, or count the place as seen.
@@ -370,18 +445,45 @@ int Bot::EyesHeld() {
     return held;
 }
 
+// The sprint's countdown shows while a sprint or its cool-down runs.
+bool Bot::SprintCounting() {
+    if (!sprintCounter) {
+        const GameObject* label = GameObject::Find("SprintCounter");
+        if (label) sprintCounter = Handle<Text>(label->GetComponent<Text>());
+    }
+    const Text* text = sprintCounter.Get();
+    return text && !text->text.empty();
+}
+
 void Bot::UseHud() {
     // A window in the way: three eyes for a video are worth it; an offline notice is closed.
     if (Press(moreEyesWatch, "MoreEyesWatchButton") || Press(offlineClose, "InternetRequiredCloseButton")) return;
-    // The first sprint of a level is free: a chase is the time for it.
-    if (chasing && !sprinted) {
-        sprinted = Press(sprintButton, "SprintButton");
-        if (sprinted) Log::Trace("bot", "sprint");
+    // A sprint waits for a chase: the first of a level is free, later ones cost a video,
+    // watched while the monster is out of earshot.
+    const Vector3 here = Player()->transform().Position();
+    const bool calm = sinceChase > CalmAfterChase && !HearsMonster(here);
+    if (sprintOfferOpen) {
+        // Watching the offer's video: wait for the offer to close.
+        sprintOfferOpen = sprintWatch && sprintWatch->gameObject().activeInHierarchy();
+        return;
+    }
+    if (Press(sprintWatch, "SprintWatchButton")) {
+        sprintReady = true;
+        sprintOfferOpen = true;
+        Log::Trace("bot", "a video for a sprint");
+        return;
+    }
+    if (!SprintCounting()) {
+        if (chasing && sprintReady && Press(sprintButton, "SprintButton")) {
+            sprintReady = false;
+            Log::Trace("bot", "sprint");
+        } else if (!sprintReady && calm) {
+            Press(sprintButton, "SprintButton"); // opens the offer
+        }
     }
     // Now and then, with the monster out of earshot, a look through its eyes shows where it walks.
     sinceEyeUse += Time::deltaTime();
-    const Vector3 here = Player()->transform().Position();
-    if (awake && sinceEyeUse > EyeEvery && EyesHeld() > 0 && sinceChase > CalmAfterChase && !HearsMonster(here)) {
+    if (awake && sinceEyeUse > EyeEvery && EyesHeld() > 0 && calm) {
         if (Press(eyeButton, "EyeButton")) sinceEyeUse = 0;
     }
 }
@@ -412,6 +514,11 @@ void Bot::Step(float deltaTime) {
     if (sinceLook >= LookEvery) {
         sinceLook = 0;
         LookRound();
+        // Walking right through a place counts as having been there.
+        const Vector3 at = body->transform().Position();
+        for (size_t i = 0; i < waypoints.size(); ++i) {
+            if (!visited[i] && Vector3::SqrDistance(waypoints[i], at) < PassedWithin * PassedWithin) visited[i] = true;
+        }
     }
     sinceChoice += deltaTime;
     if (sinceChoice >= 0.5f || walker.Arrived()) {
@@ -420,10 +527,16 @@ void Bot::Step(float deltaTime) {
     }
 
     const Vector3 here = body->transform().Position();
-    if ((goal == Goal::Pickup || goal == Goal::Exit) && target && Vector3::Distance(Eye(), target->transform().Position()) < Reach) {
+    if ((goal == Goal::Pickup || goal == Goal::Exit) && target && Vector3::Distance(Eye(), AimPoint(*target)) < Reach) {
         Tap(*target);
+        // Tapping on and on to no end: something is in the way.
+        if ((sinceTapping += deltaTime) > 3) {
+            sinceTapping = 0;
+            GiveUpOnGoal();
+        }
         return;
     }
+    sinceTapping = 0;
     sinceProgress += deltaTime;
     if (Vector3::SqrDistance(here, progressFrom) > 0.25f) {
         progressFrom = here;

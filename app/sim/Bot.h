@@ -11,6 +11,8 @@
 #include "engine/navigation/NavMeshPath.h"
 #include "sim/PathWalker.h"
 
+#include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -56,8 +58,10 @@ private:
     void Choose();
     bool ChooseFlight(Vector3 here);
     float Clearance(Vector3 from, Vector3 to, Vector3 danger);
-    Vector3 HidingPlace(Vector3 here, Vector3 danger);
+    std::optional<Vector3> HidingPlace(Vector3 here, Vector3 danger);
     bool ChoosePickup(Vector3 here);
+    bool RouteSafe(Vector3 here, Vector3 to);
+    std::optional<size_t> FirstSafe(Vector3 here, const std::function<Vector3(size_t)>& placeOf);
     void ChooseRoom(Vector3 here);
     void SetGoal(Goal kind, Vector3 point, GameObject* object = nullptr);
     void Tap(GameObject& target);
@@ -67,6 +71,7 @@ private:
     void MarkSeenPlaces(Vector3 from);
     void UseHud();
     int EyesHeld();
+    bool SprintCounting();
     void HandleRevive();
     bool Press(Handle<Button>& button, const char* name);
 
@@ -82,10 +87,11 @@ private:
     Handle<GameObject> camera;
     Handle<GameObject> monster;
     Handle<GameObject> exitDoor;
-    Handle<Button> eyeButton, sprintButton, reviveWatch, reviveCancel, moreEyesWatch, offlineClose;
-    Handle<Text> eyesCount;
+    Handle<Button> eyeButton, sprintButton, sprintWatch, reviveWatch, reviveCancel, moreEyesWatch, offlineClose;
+    Handle<Text> eyesCount, sprintCounter;
     std::vector<Handle<GameObject>> seenPickups; // bags and eyes spotted and not yet taken
     std::vector<Handle<GameObject>> unreachable; // pickups it could not get to
+    std::vector<Handle<GameObject>> closedFurniture; // pieces not yet opened
     std::vector<GameObject*> scratch;            // reused by every look round
     std::vector<Vector3> waypoints;              // places worth a look, room by room
     std::vector<std::pair<float, size_t>> candidates; // places to run to, best first
@@ -96,6 +102,7 @@ private:
     Vector3 goalPoint;
     Vector3 progressFrom;   // where it stood when it last made headway
     float sinceProgress = 0;
+    float sinceTapping = 0; // seconds spent tapping the present target
     float spinLeft = 0;     // degrees still to turn while looking round a room
     float sinceLook = 0;
     float sinceChoice = 0;
@@ -107,7 +114,8 @@ private:
     bool awake = false;        // the monster's roar was heard
     bool chasing = false;
     bool caught = false;
-    bool sprinted = false;
+    bool sprintReady = true;   // a sprint waits for the next press
+    bool sprintOfferOpen = false;
 };
 
 } // namespace ng

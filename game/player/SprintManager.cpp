@@ -103,6 +103,17 @@ void SprintManager::opensprintad(bool open) {
     tim = 0;
 }
 
+void SprintManager::VideoWatched() {
+    alive = true;
+    if (plus) plus->SetActive(false);
+    CloseOffer();
+}
+
+void SprintManager::CloseOffer() {
+    if (MENU) MENU->SetActive(false);
+    PlayerStateManager::Instance()->PauseStop();
+}
+
 void SprintManager::OnSprintPotion() {
     StopCountdown();
     if (isActive) {

@@ -43,6 +43,10 @@ public:
     void StartSprint(int seconds);
     void StartCooldown(int seconds);
     void opensprintad(bool open);
+    // The offer's video was watched to the end: a sprint waits for the next press.
+    void VideoWatched();
+    // The offer closed without a video: the game goes on.
+    void CloseOffer();
 
 private:
     Routine Countdown(int seconds);

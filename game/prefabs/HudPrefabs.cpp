@@ -16,6 +16,7 @@
 #include "game/frontend/HudManager.h"
 #include "game/frontend/MonstersVoiceLabel.h"
 #include "game/frontend/ScreenFader.h"
+#include "game/player/SprintManager.h"
 #include "game/progress/ReviveManager.h"
 #include "game/run/PauseManager.h"
 #include "game/run/TutorialManager.h"
@@ -214,6 +215,15 @@ void AddRunFlow(Scene& scene) {
         self.chose(AdsInitializer::RewardMoreEyes);
         self.ShowAdvideo();
     });
+    if (SprintManager* sprint = scene.FindObjectOfType<SprintManager>(true)) {
+        ads->onSprintReward = [alive = Handle<SprintManager>(sprint)] {
+            if (SprintManager* self = alive.Get()) self->VideoWatched();
+        };
+        OnClick(scene, "SprintWatchButton", ads, [](AdsInitializer& self) {
+            self.chose(AdsInitializer::RewardSprint);
+            self.ShowAdvideo();
+        });
+    }
 }
 
 } // namespace ng::Prefabs

@@ -6,6 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/player/Cupboard.h"
 #include "game/player/Door.h"
@@ -24,6 +25,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ng::Prefabs {
@@ -198,6 +200,15 @@ SprintManager* AddSprint(GameObject* hudRoot) {
     auto* counter = counterObject->AddComponent<Text>();
     GameObject* offer = scene.CreateGameObject("SprintOffer", root);
     offer->SetActive(false);
+    // The watch button is wired to the rewarded videos by the run's flow.
+    const std::pair<const char*, const char*> choices[] = {{"SprintWatchButton", "Watch a video to sprint"},
+                                                           {"SprintCloseButton", "Close"}};
+    for (const auto& [name, caption] : choices) {
+        GameObject* choice = scene.CreateGameObject(name, offer);
+        choice->AddComponent<Image>();
+        choice->AddComponent<Text>()->text = caption;
+        choice->AddComponent<Button>();
+    }
 
     auto* sprint = root->AddComponent<SprintManager>();
     sprint->buttonSprint = button;
@@ -207,6 +218,12 @@ SprintManager* AddSprint(GameObject* hudRoot) {
     button->AddListener([handle = Handle<SprintManager>(sprint)] {
         if (SprintManager* live = handle.Get()) live->opensprintad(true);
     });
+    for (GameObject* choice : offer->Children()) {
+        if (choice->name() != "SprintCloseButton") continue;
+        choice->GetComponent<Button>()->AddListener([handle = Handle<SprintManager>(sprint)] {
+            if (SprintManager* live = handle.Get()) live->CloseOffer();
+        });
+    }
 
     if (!building) scene.EndBuild();
     return sprint;

@@ -6,6 +6,7 @@
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/ui/Button.h"
 #include "game/player/Door.h"
 #include "game/player/PlayerManager.h"
 #include "game/scenes/LevelCatalog.h"
@@ -152,3 +153,37 @@ TEST_F(MansionTest, SightLinesStopAtWalls) {
 }
 
 } // namespace
+
+namespace {
+
+bool Click(std::string_view name) {
+    GameObject* object = GameObject::Find(name);
+    Button* button = object ? object->GetComponent<Button>() : nullptr;
+    return button && button->Click();
+}
+
+} // namespace
+
+// The HUD as the level wires it: the sprint's video offer pays out through the rewarded
+// videos, and the watched video leaves a sprint waiting for the next press.
+TEST_F(MansionTest, TheSprintOfferPlaysAVideoThatEarnsTheNextSprint) {
+    Run(0.2);
+    ASSERT_TRUE(Click("SprintButton"));
+    Run(7.5); // the free first sprint, run out
+    ASSERT_TRUE(Click("SprintButton"));
+    EXPECT_TRUE(Player().IsPaused()) << "the offer pauses the game";
+    ASSERT_TRUE(Click("SprintWatchButton"));
+    Run(6); // the simulated video plays to the end
+    EXPECT_EQ(GameObject::Find("SprintOffer"), nullptr) << "the offer closed";
+    EXPECT_FALSE(Player().IsPaused());
+    EXPECT_FALSE(Player().IsStateActive("Run"));
+    ASSERT_TRUE(Click("SprintButton"));
+    EXPECT_TRUE(Player().IsStateActive("Run"));
+
+    // Closing the offer without a video gives nothing and lets the game go on.
+    Run(8.5);
+    ASSERT_TRUE(Click("SprintButton"));
+    ASSERT_TRUE(Click("SprintCloseButton"));
+    EXPECT_FALSE(Player().IsPaused());
+    EXPECT_FALSE(Player().IsStateActive("Run"));
+}

@@ -52,10 +52,10 @@ TEST_F(SprintTest, ALaterPressOffersAVideoAndTheRewardRunsEightSeconds) {
     EXPECT_TRUE(PlayerManager::Instance()->playerHandler()->IsPaused());
     EXPECT_EQ(CounterText(), "0:04") << "the running sprint is not extended";
 
-    // What the rewarded video does once watched to the end.
-    sprint->alive = true;
-    sprint->MENU->SetActive(false);
-    PlayerManager::Instance()->playerHandler()->SetPaused(false);
+    sprint->VideoWatched();
+    EXPECT_FALSE(sprint->MENU->activeSelf());
+    EXPECT_FALSE(sprint->plus->activeSelf());
+    EXPECT_FALSE(PlayerManager::Instance()->playerHandler()->IsPaused());
     level.Run(5.5);
     ASSERT_FALSE(Running());
     Press();
