@@ -188,18 +188,25 @@ void Bot::SetGoal(Goal kind, Vector3 point, GameObject* object) {
 }
 
 // Nearest approach to a point along a planned route.
-float Bot::Clearance(Vector3 from, Vector3 to, Vector3 danger) {
-    if (!navMesh.CalculatePath(from, to, route) || route.corners.empty()) return -1;
-    float nearest = 1e9f;
+Bot::Route Bot::Plan(Vector3 from, Vector3 to, Vector3 danger) {
+    Route planned;
+    if (!navMesh.CalculatePath(from, to, route) || route.corners.empty()) return planned;
+    planned.found = true;
     Vector3 a = from;
     for (const Vector3& b : route.corners) {
         const Vector3 ab = b - a;
         const float length = ab.SqrMagnitude();
         const float t = length > 1e-6f ? std::clamp(Vector3::Dot(danger - a, ab) / length, 0.0f, 1.0f) : 0.0f;
-        nearest = std::min(nearest, Vector3::Distance(a + ab * t, danger));
+        planned.clearance = std::min(planned.clearance, Vector3::Distance(a + ab * t, danger));
+        planned.length += std::sqrt(length);
         a = b;
     }
-    return nearest;
+    return planned;
+}
+
+float Bot::Clearance(Vector3 from, Vector3 to, Vector3 danger) {
+    const Route planned = Plan(from, to, danger);
+    return planned.found ? planned.clearance : -1;
 }
 
 // Away from the monster: of the places nearer to the bot than to it, the farthest from it
@@ -246,20 +253,25 @@ bool Bot::ChooseFlight(Vector3 here) {
     return true;
 }
 
-// A way that does not lead past the monster, as far as its steps tell where it is.
-bool Bot::RouteSafe(Vector3 here, Vector3 to) {
-    const GameObject* it = monster.Get();
-    return !HearsMonster(here) || Clearance(here, to, it->transform().Position()) >= SafeRoute;
-}
-
-// Of the places ranked in `candidates` (best first), the first whose way is safe.
+// Of the places ranked in `candidates` (nearest as the crow flies first), the one with the
+// shortest walk among the first few, leaving out ways that pass the monster it hears.
 std::optional<size_t> Bot::FirstSafe(Vector3 here, const std::function<Vector3(size_t)>& placeOf) {
     std::sort(candidates.begin(), candidates.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     constexpr size_t Tried = 4;
+    const GameObject* it = monster.Get();
+    const bool heard = HearsMonster(here);
+    const Vector3 danger = it ? it->transform().Position() : Vector3{0, -1e4f, 0};
+    std::optional<size_t> best;
+    float bestLength = 1e9f;
     for (size_t k = 0; k < std::min(candidates.size(), Tried); ++k) {
-        if (RouteSafe(here, placeOf(candidates[k].second))) return candidates[k].second;
+        const Route planned = Plan(here, placeOf(candidates[k].second), danger);
+        if (!planned.found || (heard && planned.clearance < SafeRoute)) continue;
+        if (planned.length < bestLength) {
+            bestLength = planned.length;
+            best = candidates[k].second;
+        }
     }
-    return std::nullopt;
+    return best;
 }
 
 bool Bot::ChoosePickup(Vector3 here) {
@@ -281,7 +293,8 @@ void Bot::ChooseRoom(Vector3 here) {
     const GameObject* it = awake ? monster.Get() : nullptr;
     // On the way to a room: keep going there unless the monster has come near it or the way.
     if (goal == Goal::Explore && !walker.Arrived() &&
-        (!it || Vector3::Distance(goalPoint, it->transform().Position()) >= KeepAway) && RouteSafe(here, goalPoint)) {
+        (!it || Vector3::Distance(goalPoint, it->transform().Position()) >= KeepAway) &&
+        (!HearsMonster(here) || Clearance(here, goalPoint, it->transform().Position()) >= SafeRoute)) {
         for (size_t i = 0; i < waypoints.size(); ++i) {
             if (!visited[i] && Vector3::SqrDistance(waypoints[i], goalPoint) < 0.01f) return;
         }

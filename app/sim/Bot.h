@@ -57,10 +57,15 @@ private:
     bool HearsMonster(Vector3 here) const;
     void Choose();
     bool ChooseFlight(Vector3 here);
+    struct Route {
+        bool found = false;
+        float length = 0;       // metres walked
+        float clearance = 1e9f; // nearest approach to the danger
+    };
+    Route Plan(Vector3 from, Vector3 to, Vector3 danger);
     float Clearance(Vector3 from, Vector3 to, Vector3 danger);
     std::optional<Vector3> HidingPlace(Vector3 here, Vector3 danger);
     bool ChoosePickup(Vector3 here);
-    bool RouteSafe(Vector3 here, Vector3 to);
     std::optional<size_t> FirstSafe(Vector3 here, const std::function<Vector3(size_t)>& placeOf);
     void ChooseRoom(Vector3 here);
     void SetGoal(Goal kind, Vector3 point, GameObject* object = nullptr);
