@@ -15,6 +15,8 @@ constexpr float ReplanSeconds = 0.5f; // doors and collisions push the player of
 constexpr float CornerReached = 0.35f;
 constexpr float FacingForWalking = 50.0f; // degrees: turn on the spot when the corner is further round
 constexpr float TurnPerFrame = 12.0f;     // degrees of view turned per frame at most
+constexpr float StuckSeconds = 1.0f;      // pushing on without moving this long means stuck
+constexpr float UnstickSeconds = 0.6f;
 
 float Horizontal(Vector3 a, Vector3 b) {
     const float dx = b.x - a.x, dz = b.z - a.z;
@@ -44,6 +46,24 @@ bool PathWalker::Step(FirstPersonController& player, float deltaTime) {
         arrived = hasTarget;
         input.SetLeftStick({0, 0});
         return arrived;
+    }
+    // Pressed against something the mesh does not know (a door leaf standing open into
+    // the corridor, a piece of furniture): step back and aside, then try again.
+    if (unstick > 0) {
+        unstick -= deltaTime;
+        input.SetLeftStick({aside, -0.6f});
+        return false;
+    }
+    sinceMoved += deltaTime;
+    if (Vector3::SqrDistance(here, lastMoved) > 0.04f) {
+        lastMoved = here;
+        sinceMoved = 0;
+    } else if (sinceMoved > StuckSeconds) {
+        sinceMoved = 0;
+        unstick = UnstickSeconds;
+        aside = -aside;
+        sinceReplan = ReplanSeconds;
+        return false;
     }
     sinceReplan += deltaTime;
     if (sinceReplan >= ReplanSeconds) Replan(here);

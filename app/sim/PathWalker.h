@@ -31,6 +31,10 @@ private:
     Vector3 target;
     size_t corner = 0;
     float sinceReplan = 0;
+    Vector3 lastMoved;    // where it stood when it last made headway
+    float sinceMoved = 0;
+    float unstick = 0;    // seconds left of stepping back and aside
+    float aside = 1;      // which side, turn about
     bool arrived = false;
     bool hasTarget = false;
 };

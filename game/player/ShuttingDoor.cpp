@@ -5,6 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/tween/Tween.h"
 #include "game/core/Utils.h"
+#include "game/player/Door.h"
 #include "game/world/FloorManager.h"
 
 namespace ng {
@@ -38,14 +39,20 @@ void ShuttingDoor::OnTriggerEnter(Collider& other) {
 
 Routine ShuttingDoor::OpenAndSlam() {
     moving = true;
-    Tween::RotateTo(doorMesh, {.yaw = restYaw + static_cast<float>(rotation), .time = 1.5f, .isLocal = true,
-                               .easeType = EaseType::easeInOutQuad});
+    // A doorway that opens for the player swings away from him: the creak goes the same
+    // way, or the leaf would shove him aside against the wall.
+    const Door* passage = gameObject().GetComponent<Door>();
+    const float creak = passage && passage->isOpen() && passage->rotation() != 0 ? passage->rotation() : static_cast<float>(rotation);
+    Tween::RotateTo(doorMesh, {.yaw = restYaw + creak, .time = 1.5f, .isLocal = true, .easeType = EaseType::easeInOutQuad});
     PlayAt("door", doorMesh->transform());
     co_await WaitForSeconds(1.5f);
     PlayAt("fx", doorMesh->transform(), "doorSlam");
     Tween::RotateTo(doorMesh, {.yaw = restYaw, .time = 0.5f, .isLocal = true, .easeType = EaseType::easeInOutQuad});
     co_await WaitForSeconds(0.5f);
     moving = false;
+    // The scare is over: a doorway the player stands at opens for him again, or the
+    // slammed leaf would hold him there until he stepped back out of its reach.
+    if (Door* door = gameObject().GetComponent<Door>(); door && door->isOpen()) door->OpenRotateDoorMesh();
 }
 
 } // namespace ng

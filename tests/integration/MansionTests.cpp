@@ -2,6 +2,7 @@
 
 #include "app/common/GameServices.h"
 #include "engine/character/FirstPersonController.h"
+#include "engine/core/Random.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshAgent.h"
@@ -186,4 +187,34 @@ TEST_F(MansionTest, TheSprintOfferPlaysAVideoThatEarnsTheNextSprint) {
     ASSERT_TRUE(Click("SprintCloseButton"));
     EXPECT_FALSE(Player().IsPaused());
     EXPECT_FALSE(Player().IsStateActive("Run"));
+}
+
+// Every doorway of the Mansion lets the player through, both ways, whatever its kind.
+TEST_F(MansionTest, ThePlayerWalksThroughEveryDoorwayBothWays) {
+    Random::Seed(11);
+    const auto level = LevelCatalog::Find("Mansion");
+    ASSERT_NE(level, nullptr);
+    int checked = 0;
+    for (const DoorPlacement& door : level->geometry.doors) {
+        if (door.kind == CellKind::Exit) continue;
+        for (const float side : {1.0f, -1.0f}) {
+            // Facing across the doorway from 1.8 m before it.
+            const Vector3 across = door.spansX ? Vector3{0, 0, side} : Vector3{side, 0, 0};
+            const Vector3 start = door.centre - across * 1.8f;
+            const float yaw = std::atan2(across.x, across.z) * Mathf::Rad2Deg;
+            Transform& rig = Player().transform();
+            rig.SetPosition(start + Vector3{0, 0.05f, 0});
+            rig.SetEulerAngles({0, yaw, 0});
+            Player().look.ResetTo(yaw, 0);
+            Run(0.3);
+            input->SetLeftStick({0, 1});
+            Run(5); // time enough for a slamming door's scare to pass
+            input->SetLeftStick({0, 0});
+            const float past = Vector3::Dot(Player().transform().Position() - door.centre, across);
+            EXPECT_GT(past, 0.8f) << "held at the door at column " << door.column << ", row " << door.row << " of floor "
+                                  << door.floor << " (" << (side > 0 ? "+" : "-") << ")";
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 20);
 }

@@ -127,6 +127,20 @@ TEST_F(ShuttingDoorTest, ItMovesOnAboutOneEntryInSevenAndNeverWithTheMonsterNear
     EXPECT_EQ(Moves(300), 0);
 }
 
+TEST_F(ShuttingDoorTest, ADoorwayThePlayerStandsAtOpensAgainAfterTheSlam) {
+    // The slamming door of a level is also a door that opens for the player.
+    GameObject& root = door->gameObject();
+    auto* passage = root.AddComponent<Door>();
+    passage->doorMesh = door->doorMesh;
+    passage->OnTriggerEnter(PlayerBody());
+    level.Run(0.6);
+    ASSERT_TRUE(passage->isOpen());
+    while (!door->IsMoving()) door->OnTriggerEnter(PlayerBody());
+    level.Run(2.1); // creak, slam
+    level.Run(0.6);
+    EXPECT_NEAR(LocalYaw(door->doorMesh), passage->baseRotation() + passage->rotation(), 0.5f) << "open for him again";
+}
+
 TEST_F(ShuttingDoorTest, OnlyThePlayerSetsItOff) {
     GameObject* other = level.scene().CreateGameObject("Crate");
     auto* box = other->AddComponent<BoxCollider>();
