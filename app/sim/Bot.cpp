@@ -34,6 +34,8 @@ constexpr float PlaceSeenWithin = 7.0f;  // metres: a place in plain view that n
 constexpr float HearingRange = 14.0f;    // metres through walls at which the monster's steps carry
 constexpr float PassedWithin = 2.0f;     // metres: a place walked past that near counts as visited
 constexpr float SafeRoute = 4.0f;        // metres: a way passing the monster nearer than this is not taken
+constexpr float HemmedInSeconds = 8.0f;  // seconds within a metre of one spot before it looks for a way out
+constexpr int MostTaps = 6;              // taps on one thing before it counts as out of reach
 constexpr float FleeWithin = 7.0f;       // metres: the monster nearer than this sends it running
 constexpr float KeepAway = 12.0f;        // metres: pickups and rooms nearer the monster wait
 constexpr float CalmAfterChase = 6.0f;   // seconds of running on after the chase music stops
@@ -390,9 +392,19 @@ void Bot::Tap(GameObject& object) {
     input.TapTouch(0, {ScreenWidth / 2, ScreenHeight / 2});
     tapCooldown = 0.4f;
     const auto same = [&](const Handle<GameObject>& h) { return h.Get() == &object; };
+    // Taps that never take (something else under the cross): after a few, leave it be.
+    auto count = std::find_if(tapCounts.begin(), tapCounts.end(), [&](const auto& entry) { return entry.first.Get() == &object; });
+    if (count == tapCounts.end()) count = tapCounts.insert(tapCounts.end(), {Handle<GameObject>(&object), 0});
+    if (++count->second > MostTaps) {
+        unreachable.emplace_back(&object);
+        std::erase_if(seenPickups, same);
+        sinceChoice = 1;
+        return;
+    }
     if (std::any_of(closedFurniture.begin(), closedFurniture.end(), same)) {
         // Opened (a second tap would shut it again): now look inside.
         std::erase_if(closedFurniture, same);
+        openedFurniture.emplace_back(&object);
         std::erase_if(seenPickups, same);
         sinceChoice = 1; // choose again next frame
     }
@@ -550,6 +562,22 @@ void Bot::Step(float deltaTime) {
         return;
     }
     sinceTapping = 0;
+    // Hemmed in for long (an opened cupboard door can close a corner off): shut what the
+    // bot opened nearby.
+    sinceHeadway += deltaTime;
+    if (Vector3::SqrDistance(here, headwayFrom) > 1.0f) {
+        headwayFrom = here;
+        sinceHeadway = 0;
+    } else if (sinceHeadway > HemmedInSeconds && goal != Goal::Wait) {
+        sinceHeadway = 0;
+        for (const Handle<GameObject>& leaf : openedFurniture) {
+            if (leaf && Vector3::Distance(AimPoint(*leaf), here) < 2.5f) {
+                Log::Trace("bot", "hemmed in: shutting what it opened");
+                SetGoal(Goal::Pickup, AimPoint(*leaf), leaf.Get());
+                return;
+            }
+        }
+    }
     sinceProgress += deltaTime;
     if (Vector3::SqrDistance(here, progressFrom) > 0.25f) {
         progressFrom = here;

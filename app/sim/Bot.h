@@ -97,6 +97,8 @@ private:
     std::vector<Handle<GameObject>> seenPickups; // bags and eyes spotted and not yet taken
     std::vector<Handle<GameObject>> unreachable; // pickups it could not get to
     std::vector<Handle<GameObject>> closedFurniture; // pieces not yet opened
+    std::vector<Handle<GameObject>> openedFurniture; // pieces it opened
+    std::vector<std::pair<Handle<GameObject>, int>> tapCounts; // taps given to each thing
     std::vector<GameObject*> scratch;            // reused by every look round
     std::vector<Vector3> waypoints;              // places worth a look, room by room
     std::vector<std::pair<float, size_t>> candidates; // places to run to, best first
@@ -108,6 +110,8 @@ private:
     Vector3 progressFrom;   // where it stood when it last made headway
     float sinceProgress = 0;
     float sinceTapping = 0; // seconds spent tapping the present target
+    Vector3 headwayFrom;    // where it stood when it last got a metre further
+    float sinceHeadway = 0;
     float spinLeft = 0;     // degrees still to turn while looking round a room
     float sinceLook = 0;
     float sinceChoice = 0;
