@@ -25,9 +25,13 @@ void DaruroManager::Start() {
 }
 
 void DaruroManager::Update() {
-    // The visible character can be swapped while the level starts; look again only when
-    // the one we hold is gone or switched off.
-    if (!ch || !ch->activeInHierarchy()) ch = Handle<GameObject>(GameObject::FindWithTag("player"));
+    // The visible character can be swapped while the level starts; look again when the one
+    // we hold is gone or switched off, once a second at most (in first-person play there
+    // is none, and a search every frame would walk the whole scene).
+    if ((!ch || !ch->activeInHierarchy()) && Time::time() >= nextCharacterLookup) {
+        nextCharacterLookup = Time::time() + 1.0;
+        ch = Handle<GameObject>(GameObject::FindWithTag("player"));
+    }
     EnemyParent::Update();
 }
 

@@ -29,6 +29,7 @@ public:
     State state = State::Inactive;
     std::vector<GameObject*> nodes;
     Handle<GameObject> ch; // the visible player character ("player"), which can die
+    double nextCharacterLookup = 0; // game time of the next search for it
 
     // A new patrol target: any node, the current one included.
     void FindNewTarget();
