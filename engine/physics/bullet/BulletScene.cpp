@@ -18,7 +18,6 @@ constexpr int DynamicGroup = btBroadphaseProxy::DefaultFilter;
 constexpr int StaticGroup = btBroadphaseProxy::StaticFilter;
 constexpr int KinematicGroup = btBroadphaseProxy::KinematicFilter;
 constexpr int CharacterGroup = btBroadphaseProxy::CharacterFilter;
-constexpr int TriggerGroup = btBroadphaseProxy::SensorTrigger;
 constexpr int SolidGroups = DynamicGroup | StaticGroup | KinematicGroup | CharacterGroup;
 
 bool CanSimulate(const Collider& collider) {
@@ -33,6 +32,16 @@ BodySetup SetupOf(const Rigidbody& body) {
 btScalar DampingOf(float drag) { return 1.0f - std::exp(-std::max(drag, 0.0f)); }
 
 bool WantsTrigger(const Collider& collider) { return collider.isTrigger && collider.kind() != ColliderKind::Controller; }
+
+// Asks for the cache lines holding `bytes` bytes from `at`, ahead of their use. Inlined
+// on purpose: GCC takes a function that only prefetches for one without effect and drops
+// the calls to it.
+[[gnu::always_inline]] inline void PrefetchBytes(const void* at, size_t bytes) {
+    constexpr uintptr_t Line = 64;
+    const uintptr_t first = reinterpret_cast<uintptr_t>(at) & ~(Line - 1);
+    const uintptr_t last = reinterpret_cast<uintptr_t>(at) + bytes - 1;
+    for (uintptr_t line = first; line <= last; line += Line) __builtin_prefetch(reinterpret_cast<const void*>(line));
+}
 
 // Fast small bodies (thrown meat) would tunnel through thin walls without a swept test.
 void EnableSweptMotion(btRigidBody& rigid, const btCollisionShape& shape) {
@@ -55,7 +64,9 @@ BulletScene::BulletScene() {
 
 BulletScene::~BulletScene() {
     triggers.Clear();
-    for (ColliderBody* body : slots) {
+    ForgetChanged();
+    for (const Slot& entry : slots) {
+        ColliderBody* body = entry.body;
         if (!body) continue;
         Extract(*body);
         Rigidbody*& linked = BackendAccess::LinkedRigidbody(body->owner);
@@ -71,7 +82,16 @@ ColliderBody* BulletScene::BodyOf(const Collider& collider) const {
     return body && body->scene == this ? body : nullptr;
 }
 
-void BulletScene::Stamp(ColliderBody& body) { body.changeStamp = ++changeCounter; }
+void BulletScene::MarkChanged(ColliderBody& body) {
+    if (body.changed) return;
+    body.changed = true;
+    changed.push_back(&body);
+}
+
+void BulletScene::ForgetChanged() {
+    for (ColliderBody* body : changed) body->changed = false;
+    changed.clear();
+}
 
 void BulletScene::Add(Collider& collider) {
     auto& owned = BackendAccess::Body(collider);
@@ -88,12 +108,12 @@ void BulletScene::Add(Collider& collider) {
     }
     if (freeSlots.empty()) {
         body.slot = static_cast<int>(slots.size());
-        slots.push_back(&body);
+        slots.emplace_back();
     } else {
         body.slot = freeSlots.back();
         freeSlots.pop_back();
-        slots[body.slot] = &body;
     }
+    slots[body.slot] = {&body, &collider, &collider.transform()};
     body.scene = this;
     body.serial = nextSerial++;
     body.moving = false;
@@ -109,7 +129,11 @@ void BulletScene::Remove(Collider& collider, bool sendExits) {
     ColliderBody* body = BodyOf(collider);
     if (!body) return;
     Extract(*body);
-    slots[body->slot] = nullptr;
+    if (body->changed) {
+        std::erase(changed, body);
+        body->changed = false;
+    }
+    slots[body->slot] = {};
     freeSlots.push_back(body->slot);
     body->slot = -1;
     body->scene = nullptr;
@@ -195,7 +219,7 @@ void BulletScene::Insert(ColliderBody& body) {
     } else {
         world.addCollisionObject(body.object.get(), group, mask);
     }
-    Stamp(body);
+    MarkChanged(body);
 }
 
 void BulletScene::Extract(ColliderBody& body) {
@@ -219,28 +243,53 @@ bool BulletScene::WantsRebuild(const ColliderBody& body) const {
 }
 
 void BulletScene::SyncTransforms() {
-    for (size_t i = 0; i < slots.size(); ++i) {
-        if (slots[i]) Sync(*slots[i]);
+    // Checking a resting collider is a few compares; what costs is bringing its body, its
+    // collider and its transform in from memory, three places apart. Asked for a few
+    // colliders ahead, they arrive together instead of one after another. The requests
+    // are only hints: if a field moves within its object, it costs speed, never results.
+    constexpr size_t Ahead = 8;
+    const size_t count = slots.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (i + Ahead < count && slots[i + Ahead].body) {
+            const Slot& later = slots[i + Ahead];
+            PrefetchBytes(later.body, ColliderBody::CheckedBytes);
+            // The collider's own fields: the trigger flag, the centre, the shape's size after them.
+            PrefetchBytes(&later.collider->isTrigger, 56);
+            // The local pose, and what follows it in its object (the parent link).
+            PrefetchBytes(&later.transform->localPosition, 64);
+        }
+        if (slots[i].body) Sync(*slots[i].body);
     }
 }
 
+bool BulletScene::Resting(const ColliderBody& body) {
+    const Collider& collider = body.owner;
+    // Combined with & rather than &&: the fields are rarely different, and one branch
+    // costs less than a chain of them.
+    const bool sameFields = SameBytes(ColliderBody::DimensionsOf(collider), body.dimensions) &
+                            SameBytes(collider.center, body.center) & (WantsTrigger(collider) == body.trigger);
+    if (!sameFields) return false;
+    const Rigidbody* rigidbody = collider.attachedRigidbody();
+    if (rigidbody && !(SetupOf(*rigidbody) == body.setup)) return false;
+    return body.watch.Unchanged();
+}
+
 void BulletScene::Sync(ColliderBody& body) {
+    if (Resting(body)) return;
     Collider& collider = body.owner;
-    const Vector3 dimensions = ColliderBody::DimensionsOf(collider);
-    const bool sameFields = dimensions == body.dimensions && collider.center == body.center;
-    if (sameFields && body.watch.Unchanged(collider.gameObject()) && !WantsRebuild(body)) return;
     const Pose now = WorldPose(collider.transform());
     body.watch.Remember(collider.gameObject());
-    body.dimensions = dimensions;
+    body.dimensions = ColliderBody::DimensionsOf(collider);
     if (!(ColliderBody::KeyOf(collider, now.scale) == body.key) || WantsRebuild(body)) {
         body.pose = now;
         body.center = collider.center;
         Rebuild(body);
         return;
     }
-    if (now == body.pose && collider.center == body.center) return;
+    const bool moved = !(now == body.pose && collider.center == body.center);
+    body.center = collider.center; // even unmoved: a centre of -0 for 0 must not look changed again
+    if (!moved) return;
     body.pose = now;
-    body.center = collider.center;
     const btTransform placed = body.ShapeTransform(now);
     body.object->setWorldTransform(placed);
     if (body.rigid) {
@@ -253,7 +302,7 @@ void BulletScene::Sync(ColliderBody& body) {
         body.object->setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
     }
     world.updateSingleAabb(body.object.get());
-    Stamp(body);
+    MarkChanged(body);
 }
 
 void BulletScene::Simulate(float step, Vector3 gravity) {
@@ -309,7 +358,7 @@ void BulletScene::WriteBackBodies() {
         body->watch.Remember(collider.gameObject());
         if (!(now == body->pose)) {
             body->pose = now;
-            Stamp(*body);
+            MarkChanged(*body);
         }
     }
 }

@@ -4,7 +4,8 @@
 //
 // Collision groups keep the simulation's pair list to what matters: only dynamic bodies
 // collide with anything; static, kinematic and controller objects never pair with each
-// other, and trigger volumes never pair at all (their overlaps are found separately).
+// other, and trigger volumes never pair at all (their overlaps are found separately, from
+// the list of colliders that moved or changed since the previous step).
 
 #include "engine/core/Math.h"
 #include "engine/physics/RaycastHit.h"
@@ -21,12 +22,16 @@
 namespace ng {
 class Collider;
 class Rigidbody;
+class Transform;
 } // namespace ng
 
 namespace ng::bullet {
 
 class BulletScene {
 public:
+    // The broadphase group of trigger volumes.
+    static constexpr int TriggerGroup = btBroadphaseProxy::SensorTrigger;
+
     BulletScene();
     ~BulletScene();
     BulletScene(const BulletScene&) = delete;
@@ -57,17 +62,21 @@ public:
 
     // The body of a collider registered here, else nullptr.
     ColliderBody* BodyOf(const Collider& collider) const;
-    const std::vector<ColliderBody*>& Slots() const { return slots; }
-    std::vector<ColliderBody*>& ScratchBodies() { return scratchBodies; }
-    uint64_t ChangeCounter() const { return changeCounter; }
+    // The colliders placed, moved or rebuilt since ForgetChanged, each once, in the order
+    // they first changed.
+    const std::vector<ColliderBody*>& Changed() const { return changed; }
+    void ForgetChanged();
     btDiscreteDynamicsWorld& World() { return world; }
 
 private:
     void Insert(ColliderBody& body);
     void Extract(ColliderBody& body);
     void Rebuild(ColliderBody& body);
-    void Stamp(ColliderBody& body);
+    void MarkChanged(ColliderBody& body);
     bool WantsRebuild(const ColliderBody& body) const;
+    // Nothing a sync looks at has changed since the body was placed: its transforms, its
+    // collider's fields, its rigid body's set-up.
+    static bool Resting(const ColliderBody& body);
     void PrepareBodies();
     void WriteBackBodies();
 
@@ -77,13 +86,20 @@ private:
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
 
-    std::vector<ColliderBody*> slots;      // every registered collider; nullptr where one left
+    // Every registered collider, with the objects a sync reads for it, so that a sync can
+    // ask for their memory a few colliders ahead of checking them.
+    struct Slot {
+        ColliderBody* body = nullptr; // nullptr where a collider left
+        const Collider* collider = nullptr;
+        const Transform* transform = nullptr;
+    };
+
+    std::vector<Slot> slots;
     std::vector<int> freeSlots;
     std::vector<ColliderBody*> simulated;  // the ones a Rigidbody drives, in attach order
-    std::vector<ColliderBody*> scratchBodies;
+    std::vector<ColliderBody*> changed;    // see Changed()
     TriggerTracker triggers;
     uint64_t nextSerial = 1;
-    uint64_t changeCounter = 0;
     Vector3 appliedGravity;
 };
 

@@ -29,23 +29,6 @@ std::unique_ptr<btCollisionShape> MakeCapsule(float radius, float height) {
 
 ColliderBody::~ColliderBody() = default;
 
-Vector3 ColliderBody::DimensionsOf(const Collider& collider) {
-    switch (collider.kind()) {
-    case ColliderKind::Box: return static_cast<const BoxCollider&>(collider).size;
-    case ColliderKind::Sphere: return {static_cast<const SphereCollider&>(collider).radius, 0, 0};
-    case ColliderKind::Capsule: {
-        const auto& capsule = static_cast<const CapsuleCollider&>(collider);
-        return {capsule.radius, capsule.height, 0};
-    }
-    case ColliderKind::Controller: {
-        const auto& controller = static_cast<const CharacterController&>(collider);
-        return {controller.radius, controller.height, 0};
-    }
-    case ColliderKind::Mesh: break; // the triangles never change after construction
-    }
-    return {};
-}
-
 ShapeKey ColliderBody::KeyOf(const Collider& collider, Vector3 scale) {
     return {collider.kind(), Abs(DimensionsOf(collider)), Abs(scale)};
 }

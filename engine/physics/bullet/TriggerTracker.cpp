@@ -38,50 +38,71 @@ struct OverlapResult final : btCollisionWorld::ContactResultCallback {
     }
 };
 
-// Gathers the objects whose broadphase boxes touch a trigger's box.
-struct NearTrigger final : btBroadphaseAabbCallback {
-    NearTrigger(BulletScene& s, ColliderBody& t, std::vector<ColliderBody*>& found) : scene(s), trigger(t), out(found) {}
+// Gathers the colliders whose broadphase boxes touch a moved collider's box: all of them
+// for a trigger, else only the triggers that did not move (a moved trigger finds its own).
+struct NearMoved final : btBroadphaseAabbCallback {
+    NearMoved(BulletScene& s, ColliderBody& m, std::vector<ColliderBody*>& found) : scene(s), moved(m), out(found) {}
     bool process(const btBroadphaseProxy* proxy) override {
+        // The group sits in the proxy itself: most of what is near a walker is level
+        // geometry, rejected without touching its collider.
+        if (!moved.trigger && !(proxy->m_collisionFilterGroup & BulletScene::TriggerGroup)) return true;
         const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
         auto* collider = static_cast<Collider*>(object->getUserPointer());
-        if (!collider || collider == &trigger.owner) return true;
-        if (ColliderBody* body = scene.BodyOf(*collider)) out.push_back(body);
+        if (!collider || collider == &moved.owner) return true;
+        ColliderBody* body = scene.BodyOf(*collider);
+        if (body && (moved.trigger || (body->trigger && !body->changed))) out.push_back(body);
         return true;
     }
     BulletScene& scene;
-    ColliderBody& trigger;
+    ColliderBody& moved;
     std::vector<ColliderBody*>& out;
 };
 
 } // namespace
 
 void TriggerTracker::Update(BulletScene& scene) {
-    next.clear();
-    const auto& slots = scene.Slots();
-    for (size_t i = 0; i < slots.size(); ++i) {
-        if (slots[i] && slots[i]->trigger && slots[i]->object) Collect(scene, *slots[i]);
+    const std::vector<ColliderBody*>& changed = scene.Changed();
+    // Nothing moved or changed: every pair stands as it is.
+    if (changed.empty()) return;
+    found.clear();
+    movedSerials.clear();
+    movedMask = 0;
+    for (ColliderBody* body : changed) {
+        movedSerials.push_back(body->serial);
+        movedMask |= MaskBit(body->serial);
+        if (body->object) Collect(scene, *body);
     }
-    std::sort(next.begin(), next.end());
-    next.erase(std::unique(next.begin(), next.end(), [](const Pair& a, const Pair& b) { return a.SameAs(b); }), next.end());
+    // Whatever the hooks below move is looked at in the next step.
+    scene.ForgetChanged();
+    std::sort(movedSerials.begin(), movedSerials.end());
+    // Two moved triggers find each other twice.
+    std::sort(found.begin(), found.end());
+    found.erase(std::unique(found.begin(), found.end(), [](const Pair& a, const Pair& b) { return a.SameAs(b); }),
+                found.end());
 
-    // Walk both sorted lists: what only the old one has ended, what only the new one has began.
+    // Walk both sorted lists. A pair with a moved side stands only if it was found again;
+    // a pair of two resting colliders stands as it was; what only this step found began.
+    next.clear();
     exits.clear();
     enters.clear();
     size_t o = 0, n = 0;
-    while (o < pairs.size() || n < next.size()) {
-        if (n == next.size() || (o < pairs.size() && pairs[o] < next[n])) {
-            exits.push_back(MakeEvent(pairs[o++]));
-        } else if (o == pairs.size() || next[n] < pairs[o]) {
-            enters.push_back(MakeEvent(next[n++]));
+    while (o < pairs.size() || n < found.size()) {
+        if (n == found.size() || (o < pairs.size() && pairs[o] < found[n])) {
+            const Pair& pair = pairs[o++];
+            if (Moved(pair.low) || Moved(pair.high)) {
+                exits.push_back(MakeEvent(pair));
+            } else {
+                next.push_back(pair);
+            }
+        } else if (o == pairs.size() || found[n] < pairs[o]) {
+            enters.push_back(MakeEvent(found[n]));
+            next.push_back(found[n++]);
         } else {
-            next[n].lowEntered = pairs[o].lowEntered;
-            next[n].highEntered = pairs[o].highEntered;
-            ++o;
+            next.push_back(pairs[o++]); // keeps who was told about the enter
             ++n;
         }
     }
     pairs.swap(next);
-    checkedAt = scene.ChangeCounter();
 
     // Hooks may enable, disable or move colliders; every event re-checks what is still true.
     for (const Event& event : exits) SendExit(event);
@@ -90,31 +111,32 @@ void TriggerTracker::Update(BulletScene& scene) {
     enters.clear();
 }
 
-void TriggerTracker::Collect(BulletScene& scene, ColliderBody& trigger) {
-    std::vector<ColliderBody*>& near = scene.ScratchBodies();
+bool TriggerTracker::Moved(uint64_t serial) const {
+    // Most pairs are of resting colliders: the mask turns nearly all of them away without a search.
+    return (movedMask & MaskBit(serial)) && std::binary_search(movedSerials.begin(), movedSerials.end(), serial);
+}
+
+void TriggerTracker::Collect(BulletScene& scene, ColliderBody& moved) {
     near.clear();
-    const btBroadphaseProxy* proxy = trigger.object->getBroadphaseHandle();
-    NearTrigger gather(scene, trigger, near);
+    const btBroadphaseProxy* proxy = moved.object->getBroadphaseHandle();
+    NearMoved gather(scene, moved, near);
     scene.World().getBroadphase()->aabbTest(proxy->m_aabbMin, proxy->m_aabbMax, gather);
 
-    const bool triggerStill = trigger.changeStamp <= checkedAt;
     for (ColliderBody* other : near) {
         if (!other->object) continue;
+        // The trigger first, whichever side moved, so the answer never depends on which did.
+        btCollisionObject* trigger = moved.trigger ? moved.object.get() : other->object.get();
+        btCollisionObject* visitor = moved.trigger ? other->object.get() : moved.object.get();
+        OverlapResult result;
+        scene.World().contactPairTest(trigger, visitor, result);
+        if (!result.overlapping) continue;
         Pair pair;
-        const bool triggerIsLow = trigger.serial < other->serial;
-        pair.low = triggerIsLow ? trigger.serial : other->serial;
-        pair.high = triggerIsLow ? other->serial : trigger.serial;
-        pair.lowCollider = triggerIsLow ? &trigger.owner : &other->owner;
-        pair.highCollider = triggerIsLow ? &other->owner : &trigger.owner;
-        bool overlapping;
-        if (triggerStill && other->changeStamp <= checkedAt) {
-            overlapping = Find(pair.low, pair.high) != nullptr; // nothing moved: same answer as last step
-        } else {
-            OverlapResult result;
-            scene.World().contactPairTest(trigger.object.get(), other->object.get(), result);
-            overlapping = result.overlapping;
-        }
-        if (overlapping) next.push_back(pair);
+        const bool movedIsLow = moved.serial < other->serial;
+        pair.low = movedIsLow ? moved.serial : other->serial;
+        pair.high = movedIsLow ? other->serial : moved.serial;
+        pair.lowCollider = movedIsLow ? &moved.owner : &other->owner;
+        pair.highCollider = movedIsLow ? &other->owner : &moved.owner;
+        found.push_back(pair);
     }
 }
 
@@ -136,7 +158,9 @@ void TriggerTracker::Remove(const ColliderBody& leaving, bool sendExits) {
 
 void TriggerTracker::Clear() {
     pairs.clear();
+    found.clear();
     next.clear();
+    near.clear();
     exits.clear();
     enters.clear();
 }
@@ -148,7 +172,6 @@ TriggerTracker::Pair* TriggerTracker::Find(uint64_t low, uint64_t high) {
     auto it = std::lower_bound(pairs.begin(), pairs.end(), key);
     return it != pairs.end() && it->SameAs(key) ? &*it : nullptr;
 }
-
 
 TriggerTracker::Event TriggerTracker::MakeEvent(const Pair& pair) {
     return {pair.low, pair.high, pair.lowCollider, pair.highCollider, pair.lowEntered, pair.highEntered};

@@ -1,9 +1,11 @@
 #pragma once
 // Which colliders overlap which trigger volumes, and the enter and exit hooks that follow
-// from changes. Triggers are few (door sensors, room volumes), so each step asks the
-// broadphase for what is near each trigger and tests the exact shapes only for pairs where
-// something moved since the previous step; the level geometry around a resting trigger
-// costs nothing.
+// from changes. A level has a hundred or so triggers (pickups, room volumes, door
+// sensors) and only a handful of things that move in a step, so each step looks only
+// around what moved or changed since the previous one: a moved trigger asks the
+// broadphase for everything near it, any other moved collider asks for the resting
+// triggers near it, and the exact shapes are tested for those pairs alone. Pairs of two
+// resting colliders keep their last answer; a resting level costs nothing.
 //
 // Pairs are kept sorted by the colliders' registration order, so hooks run in the same
 // order on every run. Each side of a pair remembers whether it was told about the enter,
@@ -48,17 +50,24 @@ private:
         bool toLow = true, toHigh = true;
     };
 
-    void Collect(BulletScene& scene, ColliderBody& trigger);
+    // This step's overlaps of one moved collider: with everything near it when it is a
+    // trigger, else with the resting triggers near it (moved ones look for themselves).
+    void Collect(BulletScene& scene, ColliderBody& moved);
+    bool Moved(uint64_t serial) const;
+    static uint64_t MaskBit(uint64_t serial) { return uint64_t{1} << (serial % 64); }
     Pair* Find(uint64_t low, uint64_t high);
     void SendEnter(const Event& event);
     static void SendExit(const Event& event);
     static Event MakeEvent(const Pair& pair);
 
-    std::vector<Pair> pairs;   // current, sorted
-    std::vector<Pair> next;    // this step's, reused
-    std::vector<Event> exits;  // reused
-    std::vector<Event> enters; // reused
-    uint64_t checkedAt = 0;    // the scene's change counter after the previous update
+    std::vector<Pair> pairs;            // current, sorted
+    std::vector<Pair> found;            // this step's overlaps of what moved, reused
+    std::vector<Pair> next;             // this step's, reused
+    std::vector<uint64_t> movedSerials; // what moved this step, sorted, reused
+    uint64_t movedMask = 0;             // MaskBit of each of them
+    std::vector<ColliderBody*> near;    // broadphase answers, reused
+    std::vector<Event> exits;           // reused
+    std::vector<Event> enters;          // reused
 };
 
 } // namespace ng::bullet

@@ -1,8 +1,10 @@
 #include "PhysicsScene.h"
 
 #include "engine/core/Layers.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Collider.h"
 
+#include <functional>
 #include <vector>
 
 using namespace ng;
@@ -151,6 +153,54 @@ TEST_F(QueryTest, QueriesSeeTransformsMovedSinceTheLastStep) {
     EXPECT_NEAR(world.Raycast({0, 0, 0}, Vector3::Forward(), 10)->distance, 5.0f, 1e-3f);
     world.SyncTransforms();
     EXPECT_NEAR(world.Raycast({0, 0, 0}, Vector3::Forward(), 10)->distance, 7.0f, 1e-3f);
+}
+
+TEST_F(QueryTest, ShapesChangedAtRunTimeAreSeenByTheNextQuery) {
+    // Each piece stands beside the ray until the change puts some of it across.
+    GameObject* carrier = scene().CreateGameObject("carrier");
+    carrier->transform().SetPosition({-1.5f, 0, 0});
+    struct Case {
+        const char* what;
+        std::function<GameObject*()> make;
+        std::function<void(GameObject& piece, bool across)> change;
+    } cases[] = {
+        {"a box grows", [&] { return Box("piece", {1.5f, 0, 5}, {1, 1, 1}); },
+         [](GameObject& p, bool across) { p.GetComponent<BoxCollider>()->size = across ? Vector3{4, 1, 1} : Vector3::One(); }},
+        {"a sphere's radius grows", [&] { return Sphere("piece", {1.5f, 0, 5}, 0.5f); },
+         [](GameObject& p, bool across) { p.GetComponent<SphereCollider>()->radius = across ? 2.0f : 0.5f; }},
+        {"a capsule lengthens down to the ray",
+         [&] {
+             GameObject* piece = scene().CreateGameObject("piece");
+             piece->transform().SetPosition({0, 3, 5});
+             piece->AddComponent<CapsuleCollider>(0.5f, 1.0f);
+             return piece;
+         },
+         [](GameObject& p, bool across) { p.GetComponent<CapsuleCollider>()->height = across ? 7.0f : 1.0f; }},
+        {"a box's centre shifts", [&] { return Box("piece", {1.5f, 0, 5}, {1, 1, 1}); },
+         [](GameObject& p, bool across) {
+             p.GetComponent<BoxCollider>()->center = across ? Vector3{-1.5f, 0, 0} : Vector3{};
+         }},
+        {"the object is scaled", [&] { return Box("piece", {1.5f, 0, 5}, {1, 1, 1}); },
+         [](GameObject& p, bool across) { p.transform().localScale = across ? Vector3{4, 1, 1} : Vector3::One(); }},
+        {"the object is put under a parent elsewhere", [&] { return Box("piece", {1.5f, 0, 5}, {1, 1, 1}); },
+         [&](GameObject& p, bool across) { p.SetParent(across ? carrier : nullptr, false); }},
+        {"a trigger on the ray turns solid", [&] { return Trigger("piece", {0, 0, 5}, {1, 1, 1}); },
+         [](GameObject& p, bool across) { p.GetComponent<BoxCollider>()->isTrigger = !across; }},
+    };
+    auto ahead = [&] { return std::string(NameOf(world.Raycast({0, 0, 0}, Vector3::Forward(), 20))); };
+    for (const Case& c : cases) {
+        GameObject* piece = c.make();
+        Run(1);
+        ASSERT_EQ(ahead(), "nothing") << c.what;
+        c.change(*piece, true);
+        EXPECT_EQ(ahead(), "piece") << c.what << ": no step needed";
+        Run(1);
+        EXPECT_EQ(ahead(), "piece") << c.what << ": after a step";
+        c.change(*piece, false);
+        EXPECT_EQ(ahead(), "nothing") << c.what << ": changed back";
+        Destroy(piece);
+        Run(1);
+    }
 }
 
 TEST_F(QueryTest, RaycastAllListsEachColliderOnceNearestFirst) {

@@ -1,6 +1,7 @@
 #include "PhysicsScene.h"
 
 #include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 
 #include <functional>
 #include <string>
@@ -70,6 +71,84 @@ TEST_F(TriggerTest, EnterOnceWhileInsideAndExitOnLeavingWhicheverSideMoves) {
     }
 }
 
+TEST_F(TriggerTest, ResidentsKeepTheirPairWhileVisitorsComeAndGoAndLoseItWhenTheZoneLeaves) {
+    GameObject* shelf = Box("shelf", {0.5f, 0, 0.5f}, {0.5f, 0.5f, 0.5f});
+    shelf->AddComponent<TriggerJournal>(journal);
+    Run(1);
+    ASSERT_EQ(journal, (Journal{"zone+shelf", "shelf+zone"}));
+    journal.clear();
+    GameObject* ball = Visitor("ball", {-0.5f, 0, -3});
+    for (int i = 0; i <= 60; ++i) {
+        ball->transform().SetPosition({-0.5f, 0, -3.0f + 0.1f * static_cast<float>(i)});
+        Run(1);
+    }
+    EXPECT_EQ(journal, (Journal{"zone+ball", "ball+zone", "zone-ball", "ball-zone"})) << "the shelf hears nothing";
+    journal.clear();
+    zone->transform().SetPosition({0, 0, 10});
+    Run(1);
+    EXPECT_EQ(journal, (Journal{"zone-shelf", "shelf-zone"}));
+}
+
+TEST_F(TriggerTest, ResizingOrReshapingRestingCollidersStartsAndEndsTheirOverlaps) {
+    // The ball rests 0.75 m beyond the zone's far face, on a carrier at the origin.
+    GameObject* carrier = scene().CreateGameObject("carrier");
+    GameObject* ball = Visitor("ball", {0, 0, 2});
+    ball->SetParent(carrier);
+    auto* zoneBox = zone->GetComponent<BoxCollider>();
+    auto* sphere = ball->GetComponent<SphereCollider>();
+    struct Case {
+        const char* what;
+        std::function<void(bool reach)> change;
+    } cases[] = {
+        {"the zone grows over the ball", [&](bool reach) { zoneBox->size = reach ? Vector3{2, 2, 6} : Vector3{2, 2, 2}; }},
+        {"the ball's radius reaches into the zone", [&](bool reach) { sphere->radius = reach ? 1.5f : 0.25f; }},
+        {"the ball's centre shifts into the zone", [&](bool reach) { sphere->center = reach ? Vector3{0, 0, -2} : Vector3{}; }},
+        {"the ball is scaled up",
+         [&](bool reach) { ball->transform().localScale = Vector3::One() * (reach ? 6.0f : 1.0f); }},
+        {"the ball's parent carries it in",
+         [&](bool reach) { carrier->transform().localPosition = {0, 0, reach ? -2.0f : 0.0f}; }},
+    };
+    Run(2);
+    ASSERT_TRUE(journal.empty());
+    for (const Case& c : cases) {
+        c.change(true);
+        Run(1);
+        EXPECT_EQ(journal, (Journal{"zone+ball", "ball+zone"})) << c.what;
+        journal.clear();
+        Run(3);
+        EXPECT_TRUE(journal.empty()) << c.what << ": resting inside";
+        c.change(false);
+        Run(1);
+        EXPECT_EQ(journal, (Journal{"zone-ball", "ball-zone"})) << c.what << ": back out";
+        journal.clear();
+    }
+}
+
+TEST_F(TriggerTest, TheTriggerFlagOfARestingPairIsReadAtEveryStep) {
+    Visitor("ball", {0, 0, 0});
+    Run(1);
+    ASSERT_EQ(journal, (Journal{"zone+ball", "ball+zone"}));
+    journal.clear();
+    auto* zoneBox = zone->GetComponent<BoxCollider>();
+    zoneBox->isTrigger = false;
+    Run(1);
+    EXPECT_EQ(journal, (Journal{"zone-ball", "ball-zone"})) << "two solid colliders are no pair";
+    journal.clear();
+    zoneBox->isTrigger = true;
+    Run(1);
+    EXPECT_EQ(journal, (Journal{"zone+ball", "ball+zone"}));
+}
+
+TEST_F(TriggerTest, ABodyFallingThroughTheZoneEntersAndLeaves) {
+    GameObject* ball = Visitor("ball", {0, 3, 0});
+    ball->AddComponent<Rigidbody>();
+    Run(20);
+    EXPECT_TRUE(journal.empty()) << "still above it";
+    Run(40); // a second of free fall: 4.9 m
+    EXPECT_LT(ball->transform().Position().y, -1.5f);
+    EXPECT_EQ(journal, (Journal{"zone+ball", "ball+zone", "zone-ball", "ball-zone"}));
+}
+
 TEST_F(TriggerTest, LeavingTheWorldWhileInsideEndsThePairForTheSurvivingSide) {
     struct Case {
         const char* what;
@@ -103,6 +182,23 @@ TEST_F(TriggerTest, LeavingTheWorldWhileInsideEndsThePairForTheSurvivingSide) {
         Run(1);
         journal.clear();
     }
+}
+
+TEST_F(TriggerTest, AColliderMadeAndDestroyedWithinAFrameLeavesNoTrace) {
+    // A flash of a collider between two steps, as when a pickup is spent the frame it appears.
+    struct Spawner : Component {
+        void Update() override {
+            GameObject* flash = gameObject().scene().CreateGameObject("flash");
+            flash->AddComponent<SphereCollider>(0.25f);
+            Destroy(flash);
+        }
+    };
+    Visitor("ball", {0, 0, 0});
+    Run(1);
+    journal.clear();
+    scene().CreateGameObject("spawner")->AddComponent<Spawner>();
+    Run(3);
+    EXPECT_TRUE(journal.empty());
 }
 
 TEST_F(TriggerTest, ShownAgainItEntersAgain) {
