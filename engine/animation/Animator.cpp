@@ -1,21 +1,11 @@
 #include "engine/animation/Animator.h"
 
+#include "engine/core/NameMap.h"
+
 namespace ng {
 
-namespace {
-template <typename Map, typename Value>
-void Put(Map& map, std::string_view name, Value value) {
-    const auto it = map.find(name);
-    if (it != map.end()) {
-        it->second = value;
-    } else {
-        map.emplace(std::string(name), value);
-    }
-}
-} // namespace
-
 void Animator::SetTrigger(std::string_view name) {
-    Put(triggers, name, true);
+    SetByName(triggers, name, true);
     lastTrigger = name;
 }
 
@@ -36,14 +26,14 @@ bool Animator::ConsumeTrigger(std::string_view name) {
     return true;
 }
 
-void Animator::SetBool(std::string_view name, bool value) { Put(bools, name, value); }
+void Animator::SetBool(std::string_view name, bool value) { SetByName(bools, name, value); }
 
 bool Animator::GetBool(std::string_view name) const {
     const auto it = bools.find(name);
     return it != bools.end() && it->second;
 }
 
-void Animator::SetFloat(std::string_view name, float value) { Put(floats, name, value); }
+void Animator::SetFloat(std::string_view name, float value) { SetByName(floats, name, value); }
 
 float Animator::GetFloat(std::string_view name) const {
     const auto it = floats.find(name);

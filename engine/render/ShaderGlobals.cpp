@@ -1,5 +1,7 @@
 #include "engine/render/ShaderGlobals.h"
 
+#include "engine/core/NameMap.h"
+
 #include <map>
 #include <set>
 #include <string>
@@ -16,26 +18,16 @@ Globals& State() {
     static Globals globals;
     return globals;
 }
-// Set every frame by some callers: a name already known is found, not copied again.
-template <typename Map, typename Value>
-void Put(Map& map, std::string_view name, Value value) {
-    const auto it = map.find(name);
-    if (it != map.end()) {
-        it->second = value;
-    } else {
-        map.emplace(std::string(name), value);
-    }
-}
 } // namespace
 
-void ShaderGlobals::SetFloat(std::string_view name, float value) { Put(State().floats, name, value); }
+void ShaderGlobals::SetFloat(std::string_view name, float value) { SetByName(State().floats, name, value); }
 
 float ShaderGlobals::GetFloat(std::string_view name, float fallback) {
     const auto it = State().floats.find(name);
     return it == State().floats.end() ? fallback : it->second;
 }
 
-void ShaderGlobals::SetColor(std::string_view name, Color value) { Put(State().colors, name, value); }
+void ShaderGlobals::SetColor(std::string_view name, Color value) { SetByName(State().colors, name, value); }
 
 Color ShaderGlobals::GetColor(std::string_view name, Color fallback) {
     const auto it = State().colors.find(name);
