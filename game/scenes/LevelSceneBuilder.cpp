@@ -29,6 +29,33 @@ float YawOf(std::string_view facing) {
     return 0;
 }
 
+// The player starts looking down the longest open line from his cell, not at a wall.
+float StartYaw(const LevelFile& file, const MarkerPlacement& start) {
+    const LevelFloor* floor = file.Floor(start.floor);
+    if (!floor) return 0;
+    struct Heading {
+        int dc, dr;
+        float yaw;
+    };
+    // Yaw 0 looks along +Z, which is down the page (south); 90 along +X (east).
+    constexpr Heading headings[] = {{0, 1, 0}, {1, 0, 90}, {0, -1, 180}, {-1, 0, 270}};
+    float best = 0;
+    int longest = -1;
+    for (const Heading& heading : headings) {
+        int open = 0;
+        for (int c = start.column + heading.dc, r = start.row + heading.dr;
+             c >= 0 && r >= 0 && c < floor->columns && r < floor->rows && floor->At(c, r).kind == CellKind::Floor;
+             c += heading.dc, r += heading.dr) {
+            ++open;
+        }
+        if (open > longest) {
+            longest = open;
+            best = heading.yaw;
+        }
+    }
+    return best;
+}
+
 void PlaceMarker(Scene& scene, const MarkerPlacement& marker) {
     switch (marker.marker) {
     case 'b': Prefabs::MoneyBag(scene, marker.position); break;
@@ -116,7 +143,7 @@ LevelBuildStats LevelSceneBuilder::Build(Scene& scene, const LoadedLevel& level)
 
     for (const MarkerPlacement& marker : level.geometry.markers) {
         PlaceMarker(scene, marker);
-        if (marker.marker == '@') Prefabs::PlayerRig(scene, marker.position, 0);
+        if (marker.marker == '@') Prefabs::PlayerRig(scene, marker.position, StartYaw(file, marker));
     }
     for (const DoorPlacement& door : level.geometry.doors) PlaceDoor(scene, file, door);
     for (const LevelObject& object : file.objects) PlaceObject(scene, file, object);

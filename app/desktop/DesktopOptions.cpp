@@ -1,0 +1,86 @@
+#include "desktop/DesktopOptions.h"
+
+#include <charconv>
+
+namespace ng::desktop {
+
+namespace {
+
+bool ParseWhole(std::string_view text, int& out) {
+    const auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return status == std::errc() && end == text.data() + text.size();
+}
+
+// "WxH", both at least one pixel.
+bool ParseSize(const std::string& text, int& width, int& height) {
+    const size_t cross = text.find('x');
+    if (cross == std::string::npos) return false;
+    int w = 0, h = 0;
+    if (!ParseWhole(std::string_view(text).substr(0, cross), w) || !ParseWhole(std::string_view(text).substr(cross + 1), h)) return false;
+    if (w < 1 || h < 1) return false;
+    width = w;
+    height = h;
+    return true;
+}
+
+} // namespace
+
+const char* DesktopUsage() {
+    return "usage: nightglass [options]\n"
+           "  --scene NAME         scene to start in (default Mansion)\n"
+           "  --windowed           a window instead of the full screen\n"
+           "  --size WxH           window size (default 1280x720)\n"
+           "  --screenshot FILE    render --frames frames at 1/60 s, save a PNG and quit\n"
+           "  --frames N           fixed 1/60 s frames to run, then quit (default 1 with --screenshot)\n"
+           "  --stats              print the mean frame time when leaving\n"
+           "  --data-dir DIR       where preferences and saves are kept\n"
+           "  --help, --version\n";
+}
+
+std::optional<DesktopOptions> ParseDesktopOptions(const std::vector<std::string>& args, std::string& error) {
+    DesktopOptions options;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        const auto value = [&]() -> const std::string* {
+            if (i + 1 >= args.size()) {
+                error = arg + " needs a value";
+                return nullptr;
+            }
+            return &args[++i];
+        };
+        if (arg == "--windowed") {
+            options.windowed = true;
+        } else if (arg == "--stats") {
+            options.stats = true;
+        } else if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else if (arg == "--version") {
+            options.version = true;
+        } else if (arg == "--scene" || arg == "--screenshot" || arg == "--data-dir") {
+            const std::string* text = value();
+            if (!text) return std::nullopt;
+            (arg == "--scene" ? options.scene : arg == "--screenshot" ? options.screenshot : options.dataDir) = *text;
+        } else if (arg == "--size") {
+            const std::string* text = value();
+            if (!text) return std::nullopt;
+            if (!ParseSize(*text, options.width, options.height)) {
+                error = "--size wants WxH, such as 1280x720, not \"" + *text + "\"";
+                return std::nullopt;
+            }
+        } else if (arg == "--frames") {
+            const std::string* text = value();
+            if (!text) return std::nullopt;
+            if (!ParseWhole(*text, options.frames) || options.frames < 1) {
+                error = "--frames wants a whole number of at least 1, not \"" + *text + "\"";
+                return std::nullopt;
+            }
+        } else {
+            error = "unknown argument \"" + arg + "\"";
+            return std::nullopt;
+        }
+    }
+    if (!options.screenshot.empty() && options.frames == 0) options.frames = 1;
+    return options;
+}
+
+} // namespace ng::desktop

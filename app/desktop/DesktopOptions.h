@@ -1,0 +1,26 @@
+#pragma once
+// Command line of the desktop game.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ng::desktop {
+
+struct DesktopOptions {
+    std::string scene = "Mansion";
+    std::string dataDir;      // empty: the usual data folder
+    bool windowed = false;    // otherwise fullscreen on the desktop's own mode
+    int width = 1280, height = 720; // window size in points, when windowed
+    std::string screenshot;   // a PNG to write after `frames` fixed steps, then quit
+    int frames = 0;           // fixed 1/60 s steps to run, then quit (before the screenshot); 0: play
+    bool stats = false;       // print the mean frame time at the end
+    bool help = false;
+    bool version = false;
+};
+
+// Parses the arguments; on a bad argument, returns nothing and fills `error`.
+std::optional<DesktopOptions> ParseDesktopOptions(const std::vector<std::string>& args, std::string& error);
+const char* DesktopUsage();
+
+} // namespace ng::desktop

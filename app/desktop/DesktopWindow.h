@@ -1,0 +1,56 @@
+#pragma once
+// The game's window with its OpenGL 3.3 core context, through SDL2: fullscreen on the
+// desktop's mode or a resizable window, high-DPI aware, vsync on.
+
+#include <SDL.h>
+
+#include <string>
+
+namespace ng::desktop {
+
+// Whoever wants the window's raw events (the SDL input backend) gets each one here,
+// after the window has seen it.
+class SdlEventListener {
+public:
+    virtual ~SdlEventListener() = default;
+    virtual void OnSdlEvent(const SDL_Event& event) = 0;
+};
+
+struct WindowSettings {
+    std::string title = "Nightglass";
+    bool windowed = false;
+    int width = 1280, height = 720; // points
+    bool vsync = true;
+};
+
+class DesktopWindow {
+public:
+    explicit DesktopWindow(const WindowSettings& settings);
+    ~DesktopWindow();
+    DesktopWindow(const DesktopWindow&) = delete;
+    DesktopWindow& operator=(const DesktopWindow&) = delete;
+
+    // False when SDL, the window or the context could not be had (see Error()).
+    bool Ok() const { return context != nullptr; }
+    const std::string& Error() const { return error; }
+
+    // Handles the events waiting; false once the player closed the window or pressed Esc.
+    bool PumpEvents(SdlEventListener* listener);
+    void Present();
+
+    // The drawable in pixels (larger than the window's points on a high-DPI screen).
+    int PixelWidth() const { return pixelWidth; }
+    int PixelHeight() const { return pixelHeight; }
+    SDL_Window* Handle() const { return window; }
+
+private:
+    void RefreshPixelSize();
+
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    std::string error;
+    int pixelWidth = 0, pixelHeight = 0;
+    bool videoStarted = false;
+};
+
+} // namespace ng::desktop

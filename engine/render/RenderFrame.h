@@ -1,0 +1,67 @@
+#pragma once
+// What one frame shows, gathered from the scenes for a backend to draw: the views in
+// depth order, the lights that are on, the meshes that are visible, the level's static
+// geometry and the global look (fog falloff, brightness). Vectors keep their capacity
+// from frame to frame, so gathering a steady scene allocates nothing.
+
+#include "engine/render/Camera.h"
+#include "engine/render/Color.h"
+#include "engine/render/Matrix4.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace ng {
+
+struct CameraView {
+    Matrix4 view;
+    Matrix4 projection;
+    Vector3 position;
+    ViewportRect rect;
+    Color clearColor;
+    float depth = 0;
+    uint32_t cullingMask = 0xFFFFFFFFu;
+};
+
+struct LightView {
+    Vector3 position;
+    Color color;     // already multiplied by the intensity
+    float range = 8; // metres
+};
+
+struct DrawItem {
+    Matrix4 model;
+    const std::string* mesh = nullptr; // the renderer's own name, alive for the frame
+    Color color;
+    int layer = 0;
+};
+
+// The level's static triangles, owned by whoever handed them over (the level geometry
+// object); `revision` changes whenever they are replaced, so a backend uploads once.
+struct WorldMeshView {
+    Matrix4 model;
+    const std::vector<Vector3>* vertices = nullptr;
+    const std::vector<uint32_t>* indices = nullptr;
+    uint64_t revision = 0;
+    Color color;
+    int layer = 0;
+};
+
+struct FrameLook {
+    float falloffFactor = 0; // fog density per metre
+    Color falloffColor;
+    float brightness = 1;
+    Color ambient;
+};
+
+struct RenderFrame {
+    int surfaceWidth = 0, surfaceHeight = 0; // pixels
+    std::vector<CameraView> cameras;         // lowest depth first
+    std::vector<LightView> lights;
+    std::vector<DrawItem> draws;
+    WorldMeshView world; // no vertices: none this frame
+    FrameLook look;
+};
+
+} // namespace ng

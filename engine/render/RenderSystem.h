@@ -1,0 +1,65 @@
+#pragma once
+// Rendering as a frame system: at the render phase it gathers what the active and the
+// kept scenes show and hands it to the backend.
+//
+// The views are the enabled cameras that draw to the screen (a camera with a target
+// texture is skipped until render textures exist). A scene whose cameras are all off
+// but which has an object tagged "MainCamera" is seen from that object with the default
+// camera settings, so a level always shows through the player's eyes.
+
+#include "engine/core/Engine.h"
+#include "engine/core/Handle.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderFrame.h"
+#include "engine/render/Renderer.h"
+
+namespace ng {
+
+class GameObject;
+
+// Defaults for the look globals a scene has not set: dark-ish, with the fog in black.
+struct LookDefaults {
+    float falloffFactor = 0.12f;
+    Color falloffColor = Color::Black();
+    float brightness = 1;
+    Color ambient = {0.07f, 0.07f, 0.09f, 1};
+    Color worldColor = {0.62f, 0.58f, 0.52f, 1};
+};
+
+class RenderSystem final : public FrameSystem {
+public:
+    RenderSystem(Engine& engine, Renderer& backend);
+    ~RenderSystem() override;
+    RenderSystem(const RenderSystem&) = delete;
+    RenderSystem& operator=(const RenderSystem&) = delete;
+
+    void SetSurfaceSize(int width, int height);
+    // The level's static triangles, drawn with `owner`'s transform while it exists. The
+    // arrays must outlive the owner (a mesh collider's own arrays do).
+    void SetWorldMesh(GameObject* owner, const std::vector<Vector3>& vertices, const std::vector<uint32_t>& indices);
+    bool HasWorldMesh() const { return static_cast<bool>(worldOwner); }
+
+    LookDefaults defaults;
+
+    // Fills the frame from the scenes without drawing it (also what Step does first).
+    const RenderFrame& Gather();
+    const RenderFrame& LastFrame() const { return frame; }
+
+    void Step(float deltaTime) override;
+
+private:
+    void GatherScene(const Scene& scene);
+    void AddView(const Transform& at, const Camera& settings);
+
+    Engine& owner;
+    Renderer& renderer;
+    RenderFrame frame;
+    Handle<GameObject> worldOwner;
+    const std::vector<Vector3>* worldVertices = nullptr;
+    const std::vector<uint32_t>* worldIndices = nullptr;
+    uint64_t worldRevision = 0;
+    Handle<GameObject> mainCamera; // found once, looked for again when it goes
+    const Camera fallbackSettings; // default camera values for the "MainCamera" view
+};
+
+} // namespace ng

@@ -1,0 +1,77 @@
+// The desktop game drawing the Mansion for real: a window on a virtual X server, OpenGL
+// through Mesa (llvmpipe when there is no GPU), a screenshot read back and checked.
+
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#define STB_IMAGE_IMPLEMENTATION
+#define STB_IMAGE_STATIC
+#include <stb_image.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+bool HaveXvfbRun() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }
+
+std::string ReadAll(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Runs the game under xvfb-run; returns its exit status and leaves its output in `log`.
+int RunGame(const ng::test::TempFolder& folder, const std::string& arguments, std::string& log) {
+    const std::filesystem::path output = folder.Path() / "output.txt";
+    // In sanitizer builds the game's own leaks are left to the headless tests: the GL driver
+    // and the desktop bus keep a few allocations to the end, from libraries unloaded before
+    // the leak report could name them.
+    const std::string command = "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" "
+                                "xvfb-run -a -s '-screen 0 640x480x24' '" NIGHTGLASS_EXECUTABLE "' --data-dir '" +
+                                (folder.Path() / "data").string() + "' " + arguments + " >'" + output.string() + "' 2>&1";
+    const int status = std::system(command.c_str());
+    log = ReadAll(output);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+} // namespace
+
+TEST(DesktopScreenshotTest, TheMansionIsDrawnIntoAScreenshotOfTheWindowSize) {
+    if (!HaveXvfbRun()) GTEST_SKIP() << "xvfb-run is not installed";
+    ng::test::TempFolder folder;
+    const std::filesystem::path shot = folder.Path() / "shot.png";
+    std::string log;
+    ASSERT_EQ(RunGame(folder, "--windowed --size 320x180 --scene Mansion --screenshot '" + shot.string() + "' --frames 5", log), 0)
+        << log;
+    ASSERT_TRUE(std::filesystem::exists(shot)) << log;
+
+    int width = 0, height = 0, channels = 0;
+    unsigned char* pixels = stbi_load(shot.string().c_str(), &width, &height, &channels, 3);
+    ASSERT_NE(pixels, nullptr) << stbi_failure_reason();
+    EXPECT_EQ(width, 320);
+    EXPECT_EQ(height, 180);
+    // A screen of one colour (the clear colour, or black) means nothing was drawn; the
+    // level's lit walls and floor spread well over the dark.
+    int darkest = 255 * 3, brightest = 0;
+    for (int i = 0; i < width * height; ++i) {
+        const int grey = pixels[i * 3] + pixels[i * 3 + 1] + pixels[i * 3 + 2];
+        darkest = std::min(darkest, grey);
+        brightest = std::max(brightest, grey);
+    }
+    stbi_image_free(pixels);
+    EXPECT_GE(brightest - darkest, 24) << "darkest " << darkest << ", brightest " << brightest;
+}
+
+TEST(DesktopScreenshotTest, AnUnknownSceneEndsTheGameWithAnError) {
+    if (!HaveXvfbRun()) GTEST_SKIP() << "xvfb-run is not installed";
+    ng::test::TempFolder folder;
+    std::string log;
+    EXPECT_EQ(RunGame(folder, "--windowed --size 64x64 --scene NoSuchPlace --frames 1", log), 2) << log;
+    EXPECT_NE(log.find("NoSuchPlace"), std::string::npos) << log;
+}
