@@ -34,6 +34,8 @@ const char* DesktopUsage() {
            "  --frames N           fixed 1/60 s frames to run, then quit (default 1 with --screenshot)\n"
            "  --stats              print the mean frame time when leaving\n"
            "  --data-dir DIR       where preferences and saves are kept\n"
+           "  --font FILE          the TTF font of the interface's text\n"
+           "  --no-hud             draw the 3D views without the interface\n"
            "  --help, --version\n";
 }
 
@@ -50,16 +52,21 @@ std::optional<DesktopOptions> ParseDesktopOptions(const std::vector<std::string>
         };
         if (arg == "--windowed") {
             options.windowed = true;
+        } else if (arg == "--no-hud") {
+            options.hud = false;
         } else if (arg == "--stats") {
             options.stats = true;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
         } else if (arg == "--version") {
             options.version = true;
-        } else if (arg == "--scene" || arg == "--screenshot" || arg == "--data-dir") {
+        } else if (arg == "--scene" || arg == "--screenshot" || arg == "--data-dir" || arg == "--font") {
             const std::string* text = value();
             if (!text) return std::nullopt;
-            (arg == "--scene" ? options.scene : arg == "--screenshot" ? options.screenshot : options.dataDir) = *text;
+            (arg == "--scene"        ? options.scene
+             : arg == "--screenshot" ? options.screenshot
+             : arg == "--font"       ? options.font
+                                     : options.dataDir) = *text;
         } else if (arg == "--size") {
             const std::string* text = value();
             if (!text) return std::nullopt;

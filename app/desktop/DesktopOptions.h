@@ -14,6 +14,8 @@ struct DesktopOptions {
     int width = 1280, height = 720; // window size in points, when windowed
     std::string screenshot;   // a PNG to write after `frames` fixed steps, then quit
     int frames = 0;           // fixed 1/60 s steps to run, then quit (before the screenshot); 0: play
+    std::string font;         // the TTF the interface's text uses; empty: DejaVu Sans where Debian keeps it
+    bool hud = true;          // false: the 3D views only, no interface drawn
     bool stats = false;       // print the mean frame time at the end
     bool help = false;
     bool version = false;

@@ -14,6 +14,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/render/gl/GlScreenshot.h"
+#include "engine/ui/UiGatherer.h"
 #include "game/core/GameSession.h"
 
 #include <epoxy/gl.h>
@@ -57,7 +58,7 @@ int Run(const desktop::DesktopOptions& options) {
         std::fprintf(stderr, "nightglass: %s\n", window.Error().c_str());
         return 1;
     }
-    gl::GlRenderer renderer;
+    gl::GlRenderer renderer(options.font.empty() ? std::string(gl::DefaultFontPath) : options.font);
     if (!renderer.Ready()) {
         std::fprintf(stderr, "nightglass: the shaders did not build (see the log)\n");
         return 1;
@@ -74,6 +75,8 @@ int Run(const desktop::DesktopOptions& options) {
     // Leaving the window pauses the run, as going to the background does on a phone.
     sdlInput.SetFocusListener([&services](bool focused) { services.engine().SendApplicationFocus(focused); });
     RenderSystem rendering(services.engine(), renderer);
+    UiGatherer hud;
+    if (options.hud) rendering.SetUiSource(&hud);
     RegisterMissingScenes(services.scenes());
     if (!services.scenes().HasScene(options.scene)) {
         std::fprintf(stderr, "nightglass: no scene named \"%s\"\n", options.scene.c_str());

@@ -1,7 +1,7 @@
 #pragma once
 // What one frame shows, gathered from the scenes for a backend to draw: the views in
 // depth order, the lights that are on, the meshes that are visible, the level's static
-// geometry and the global look (fog falloff, brightness). Vectors keep their capacity
+// geometry, the global look (fog falloff, brightness) and the interface on top. Vectors keep their capacity
 // from frame to frame, so gathering a steady scene allocates nothing.
 
 #include "engine/render/Camera.h"
@@ -55,6 +55,20 @@ struct FrameLook {
     Color ambient;
 };
 
+// One thing the interface draws over the views, in pixels from the top-left corner;
+// the list is in drawing order, the last on top.
+enum class UiDrawKind { Quad, Cross, Text };
+enum class UiTextAlign { Left, Centre };
+
+struct UiDraw {
+    UiDrawKind kind = UiDrawKind::Quad;
+    float x = 0, y = 0, width = 0, height = 0;
+    Color color;
+    const std::string* text = nullptr; // Text: the widget's own string, alive for the frame
+    float fontSize = 0;                // Text: pixels on this surface
+    UiTextAlign align = UiTextAlign::Centre;
+};
+
 struct RenderFrame {
     int surfaceWidth = 0, surfaceHeight = 0; // pixels
     std::vector<CameraView> cameras;         // lowest depth first
@@ -62,6 +76,7 @@ struct RenderFrame {
     std::vector<DrawItem> draws;
     WorldMeshView world; // no vertices: none this frame
     FrameLook look;
+    std::vector<UiDraw> ui; // drawn after every view
 };
 
 } // namespace ng

@@ -109,6 +109,9 @@ const RenderFrame& RenderSystem::Gather() {
     frame.look.brightness =
         ShaderGlobals::GetFloat("_ShaderBrightness", defaults.brightness) * ShaderGlobals::GetFloat("_BlackoutBrightness", 1);
     frame.look.ambient = defaults.ambient;
+
+    frame.ui.clear();
+    if (uiSource) uiSource->GatherUi(owner, frame);
     return frame;
 }
 

@@ -26,6 +26,14 @@ struct LookDefaults {
     Color worldColor = {0.62f, 0.58f, 0.52f, 1};
 };
 
+// Adds what the interface shows to a frame; the UI layer implements it, so that rendering
+// needs no knowledge of widgets.
+class UiSource {
+public:
+    virtual ~UiSource() = default;
+    virtual void GatherUi(Engine& engine, RenderFrame& frame) = 0;
+};
+
 class RenderSystem final : public FrameSystem {
 public:
     RenderSystem(Engine& engine, Renderer& backend);
@@ -40,6 +48,8 @@ public:
     bool HasWorldMesh() const { return static_cast<bool>(worldOwner); }
 
     LookDefaults defaults;
+    // Fills the frame's interface draws after the views; none set: no interface.
+    void SetUiSource(UiSource* source) { uiSource = source; }
 
     // Fills the frame from the scenes without drawing it (also what Step does first).
     const RenderFrame& Gather();
@@ -54,6 +64,7 @@ private:
     Engine& owner;
     Renderer& renderer;
     RenderFrame frame;
+    UiSource* uiSource = nullptr;
     Handle<GameObject> worldOwner;
     const std::vector<Vector3>* worldVertices = nullptr;
     const std::vector<uint32_t>* worldIndices = nullptr;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/render/Color.h"
+#include "engine/render/RenderFrame.h"
 
 #include <string>
 
@@ -14,6 +15,7 @@ public:
     std::string text;
     Color color = Color::White();
     float fontSize = 24; // pixels at the reference resolution
+    UiTextAlign align = UiTextAlign::Centre; // across the widget's rect; always centred down it
 
     bool IsShown() const { return IsActiveAndEnabled() && !text.empty(); }
 };

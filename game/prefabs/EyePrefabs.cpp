@@ -1,4 +1,5 @@
 #include "game/prefabs/EyePrefabs.h"
+#include "game/prefabs/HudLayout.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
@@ -35,7 +36,9 @@ Text* Label(GameObject* parent, const char* name, const char* shown) {
 
 GameObject* Picture(GameObject* parent, const char* name, const char* sprite) {
     GameObject* object = Widget(parent, name);
-    object->AddComponent<Image>()->sprite = sprite;
+    Image* image = object->AddComponent<Image>();
+    image->sprite = sprite;
+    image->color = HudPlaces::ButtonBackdrop; // no sprite art yet: a plain panel
     return object;
 }
 
@@ -70,14 +73,22 @@ EyeHud AddEyeHud(GameObject* hudRoot) {
     Text* eyesCount = Label(eyeButton, "EyesCount", "0");
     GameObject* invitation = Picture(eyeButton, "AddMoreEyes", "add_more_eyes");
     GameObject* invitationBackground = Picture(eyeButton, "AddMoreEyesBackground", "round_background");
+    using namespace HudPlaces;
+    Place(eyeButton, BottomRight, {110, 110}, {-30, -30});
+    Place(&eyesCount->gameObject(), BottomCentre, {110, 32}, {0, -4});
+    Place(invitationBackground, TopRight, {40, 40}, {8, -8});
+    Place(invitation, TopRight, {32, 32}, {4, -4});
 
     GameObject* meatButton = Picture(hud.root, "MeatButton", "meat_button");
     hud.meatButton = meatButton->AddComponent<Button>();
     auto* meatAnimator = meatButton->AddComponent<Animator>();
     Text* meatCount = Label(meatButton, "MeatCount", "0");
+    Place(meatButton, BottomRight, {90, 90}, {-160, -40});
+    Place(&meatCount->gameObject(), BottomCentre, {90, 28}, {0, -4});
 
     GameObject* cancel = Picture(hud.root, "CancelVision", "cancel_vision");
     hud.cancelButton = cancel->AddComponent<Button>();
+    Place(cancel, TopRight, {72, 72}, {-112, 20});
     cancel->SetActive(false);
 
     hud.eyeButton = hud.root->AddComponent<EyeButton>();

@@ -1,4 +1,5 @@
 #include "game/prefabs/HudPrefabs.h"
+#include "game/prefabs/HudLayout.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -39,7 +40,7 @@ Text* Label(Scene& scene, GameObject* parent, std::string_view name, std::string
 
 Button* MakeButton(Scene& scene, GameObject* parent, std::string_view name, std::string caption) {
     GameObject* object = Widget(scene, parent, name);
-    object->AddComponent<Image>();
+    object->AddComponent<Image>()->color = HudPlaces::ButtonBackdrop;
     object->AddComponent<Text>()->text = std::move(caption);
     return object->AddComponent<Button>();
 }
@@ -96,6 +97,7 @@ GameObject* FindInHud(Scene& scene, std::string_view name) {
 
 GameObject* Hud(Scene& scene) {
     using namespace HudNames;
+    using namespace HudPlaces;
     GameObject* root = scene.CreateGameObject(std::string(Root));
     // Not tagged "ui": that tag marks the third-person controls, which the level's set-up
     // switches off in first-person play.
@@ -107,12 +109,16 @@ GameObject* Hud(Scene& scene) {
 
     Image* crosshair = Widget(scene, root, Crosshair)->AddComponent<Image>();
     crosshair->sprite = "crosshair";
+    Place(&crosshair->gameObject(), Centre, {32, 32});
 
     Text* bags = Label(scene, root, BagsStatus);
+    bags->fontSize = 34;
+    Place(&bags->gameObject(), TopCentre, {500, 56}, {0, 18});
     bags->gameObject().AddComponent<BagsStatusLabel>()->textField = Handle<Text>(bags);
     bags->gameObject().AddComponent<HideWhenGamePaused>()->text = Handle<Text>(bags);
 
     Text* feedbackText = Label(scene, root, Feedback);
+    Place(&feedbackText->gameObject(), BottomCentre, {900, 48}, {0, -150});
     GameObject* feedbackBackground = Widget(scene, &feedbackText->gameObject(), FeedbackBackground);
     feedbackBackground->AddComponent<Image>()->color = {0, 0, 0, 0.5f};
     feedbackBackground->SetActive(false);
@@ -121,6 +127,7 @@ GameObject* Hud(Scene& scene) {
     feedback->background = Handle<GameObject>(feedbackBackground);
 
     Text* voiceText = Label(scene, root, MonsterVoice);
+    Place(&voiceText->gameObject(), BottomCentre, {900, 48}, {0, -90});
     GameObject* voiceBackground = Widget(scene, &voiceText->gameObject(), MonsterVoiceBackground);
     voiceBackground->AddComponent<Image>()->color = {0, 0, 0, 0.5f};
     voiceBackground->SetActive(false);
@@ -130,40 +137,50 @@ GameObject* Hud(Scene& scene) {
 
     Text* warning = Label(scene, root, ChaseWarning, "RUN!");
     warning->color = {1, 0, 0, 1};
+    warning->fontSize = 56;
+    Place(&warning->gameObject(), TopCentre, {400, 70}, {0, 90});
     warning->SetEnabled(false);
     warning->gameObject().AddComponent<Blink>()->run = Handle<Text>(warning);
 
     Button* pause = MakeButton(scene, root, PauseButton, "II");
+    Place(&pause->gameObject(), TopRight, {72, 72}, {-20, 20});
     auto* pauseHider = pause->gameObject().AddComponent<HideWhenEnemyVision>();
     pauseHider->imagesToHide.emplace_back(pause->gameObject().GetComponent<Image>());
     pauseHider->buttonToDisable = Handle<Button>(pause);
 
     // Shown by the monster's-eye view while it runs; its owner adds the listener.
-    MakeButton(scene, root, CancelVisionButton, "X")->gameObject().SetActive(false);
+    GameObject* cancelVision = &MakeButton(scene, root, CancelVisionButton, "X")->gameObject();
+    Place(cancelVision, TopRight, {72, 72}, {-112, 20});
+    cancelVision->SetActive(false);
 
     Canvas* menu = Window(scene, root, PauseMenu, 10);
     MakeButton(scene, &menu->gameObject(), ResumeButton, "Resume");
     MakeButton(scene, &menu->gameObject(), QuitToMenuButton, "Quit to menu");
+    StackInMiddle(&menu->gameObject());
 
     Canvas* revive = Window(scene, root, ReviveWindow, 20);
     Label(scene, &revive->gameObject(), "ReviveText", "Watch a video to come back?");
     MakeButton(scene, &revive->gameObject(), ReviveWatchButton, "Watch video");
     MakeButton(scene, &revive->gameObject(), ReviveCancelButton, "Give up");
+    StackInMiddle(&revive->gameObject());
 
     Canvas* moreEyes = Window(scene, root, MoreEyesWindow, 20);
     Label(scene, &moreEyes->gameObject(), "MoreEyesText", "Watch a video for 3 eyes?");
     MakeButton(scene, &moreEyes->gameObject(), MoreEyesWatchButton, "Watch video");
     MakeButton(scene, &moreEyes->gameObject(), MoreEyesCloseButton, "Close");
+    StackInMiddle(&moreEyes->gameObject());
 
     Canvas* offline = Window(scene, root, InternetRequiredWindow, 20);
     Label(scene, &offline->gameObject(), "InternetRequiredText", "An internet connection is required.");
     MakeButton(scene, &offline->gameObject(), InternetRequiredCloseButton, "OK");
+    StackInMiddle(&offline->gameObject());
 
     // The simulated video covers everything while it plays.
     Canvas* video = Window(scene, root, VideoPanel, 100);
     video->gameObject().GetComponent<Image>()->color = Color::Black();
     Label(scene, &video->gameObject(), VideoCountdown);
     MakeButton(scene, &video->gameObject(), VideoSkipButton, "Skip");
+    StackInMiddle(&video->gameObject());
     auto* player = root->AddComponent<RewardedVideoPanel>();
     player->panel = Handle<GameObject>(&video->gameObject());
     player->countdownLabel = In<Text>(scene, VideoCountdown);

@@ -1,4 +1,5 @@
 #include "game/prefabs/ObjectivePrefabs.h"
+#include "game/prefabs/HudLayout.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Layers.h"
@@ -198,17 +199,22 @@ SprintManager* AddSprint(GameObject* hudRoot) {
     GameObject* plus = scene.CreateGameObject("Plus", buttonObject);
     GameObject* counterObject = scene.CreateGameObject("SprintCounter", root);
     auto* counter = counterObject->AddComponent<Text>();
+    buttonObject->AddComponent<Image>()->color = HudPlaces::ButtonBackdrop;
+    Place(buttonObject, HudPlaces::BottomRight, {110, 110}, {-30, -170});
+    Place(counterObject, HudPlaces::BottomRight, {110, 32}, {-30, -174});
     GameObject* offer = scene.CreateGameObject("SprintOffer", root);
+    offer->AddComponent<Image>()->color = {0, 0, 0, 0.8f};
     offer->SetActive(false);
     // The watch button is wired to the rewarded videos by the run's flow.
     const std::pair<const char*, const char*> choices[] = {{"SprintWatchButton", "Watch a video to sprint"},
                                                            {"SprintCloseButton", "Close"}};
     for (const auto& [name, caption] : choices) {
         GameObject* choice = scene.CreateGameObject(name, offer);
-        choice->AddComponent<Image>();
+        choice->AddComponent<Image>()->color = HudPlaces::ButtonBackdrop;
         choice->AddComponent<Text>()->text = caption;
         choice->AddComponent<Button>();
     }
+    StackInMiddle(offer);
 
     auto* sprint = root->AddComponent<SprintManager>();
     sprint->buttonSprint = button;

@@ -15,13 +15,15 @@ TEST(DesktopOptionsTest, NoArgumentsPlayTheMansionFullscreen) {
     EXPECT_FALSE(options->windowed);
     EXPECT_EQ(options->frames, 0) << "the real clock, until the player leaves";
     EXPECT_TRUE(options->screenshot.empty());
+    EXPECT_TRUE(options->hud);
+    EXPECT_TRUE(options->font.empty()) << "the renderer's own default font";
 }
 
 TEST(DesktopOptionsTest, ArgumentsSetWhatTheyName) {
     std::string error;
     const auto options = ParseDesktopOptions(
         {"--windowed", "--size", "320x180", "--scene", "Hospital", "--screenshot", "out.png", "--frames", "5", "--stats",
-         "--data-dir", "/tmp/ng"},
+         "--data-dir", "/tmp/ng", "--font", "/fonts/Mono.ttf", "--no-hud"},
         error);
     ASSERT_TRUE(options) << error;
     EXPECT_TRUE(options->windowed);
@@ -32,6 +34,8 @@ TEST(DesktopOptionsTest, ArgumentsSetWhatTheyName) {
     EXPECT_EQ(options->frames, 5);
     EXPECT_TRUE(options->stats);
     EXPECT_EQ(options->dataDir, "/tmp/ng");
+    EXPECT_EQ(options->font, "/fonts/Mono.ttf");
+    EXPECT_FALSE(options->hud);
 }
 
 TEST(DesktopOptionsTest, AScreenshotWithoutAFrameCountTakesTheFirstFrame) {

@@ -14,6 +14,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -40,7 +41,66 @@ int RunGame(const ng::test::TempFolder& folder, const std::string& arguments, st
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<unsigned char> rgb;
+};
+
+// Takes a 320x180 screenshot of the Mansion after a few frames, with `extra` arguments.
+bool Shoot(const ng::test::TempFolder& folder, const std::string& name, const std::string& extra, Picture& picture,
+           std::string& log) {
+    const std::filesystem::path shot = folder.Path() / name;
+    if (RunGame(folder, "--windowed --size 320x180 --scene Mansion --screenshot '" + shot.string() + "' --frames 5 " + extra, log) != 0) {
+        return false;
+    }
+    int channels = 0;
+    unsigned char* pixels = stbi_load(shot.string().c_str(), &picture.width, &picture.height, &channels, 3);
+    if (!pixels) return false;
+    picture.rgb.assign(pixels, pixels + static_cast<size_t>(picture.width) * picture.height * 3);
+    stbi_image_free(pixels);
+    return true;
+}
+
+// Pixels near white inside a box: the HUD's text is white, the fogged level never that bright.
+int BrightPixels(const Picture& picture, int left, int top, int right, int bottom) {
+    int bright = 0;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
+            const unsigned char* p = &picture.rgb[(static_cast<size_t>(y) * picture.width + x) * 3];
+            if (p[0] + p[1] + p[2] >= 600) ++bright;
+        }
+    }
+    return bright;
+}
+
 } // namespace
+
+TEST(DesktopScreenshotTest, TheHudDrawsTheBagCounterAtTheTopAndTheCrosshairInTheMiddle) {
+    if (!HaveXvfbRun()) GTEST_SKIP() << "xvfb-run is not installed";
+    ng::test::TempFolder folder;
+    Picture withHud, without;
+    std::string log;
+    ASSERT_TRUE(Shoot(folder, "hud.png", "", withHud, log)) << log;
+    ASSERT_TRUE(Shoot(folder, "plain.png", "--no-hud", without, log)) << log;
+    ASSERT_EQ(withHud.width, 320);
+    ASSERT_EQ(withHud.height, 180);
+
+    struct Box {
+        const char* what;
+        int left, top, right, bottom;
+    };
+    const Box boxes[] = {
+        {"the bag counter, top centre", 100, 0, 220, 24},
+        {"the crosshair, centre", 150, 80, 170, 100},
+    };
+    for (const Box& box : boxes) {
+        const int shown = BrightPixels(withHud, box.left, box.top, box.right, box.bottom);
+        const int plain = BrightPixels(without, box.left, box.top, box.right, box.bottom);
+        EXPECT_GE(shown, plain + 8) << box.what << ": " << shown << " bright pixels with the HUD, " << plain << " without";
+    }
+    // The lower left holds no widget: the HUD leaves the level's picture alone there.
+    EXPECT_EQ(BrightPixels(withHud, 0, 120, 100, 180), BrightPixels(without, 0, 120, 100, 180));
+}
 
 TEST(DesktopScreenshotTest, TheMansionIsDrawnIntoAScreenshotOfTheWindowSize) {
     if (!HaveXvfbRun()) GTEST_SKIP() << "xvfb-run is not installed";

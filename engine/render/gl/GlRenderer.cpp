@@ -85,7 +85,7 @@ bool Seen(uint32_t cullingMask, int layer) { return layer >= 0 && layer < 32 && 
 
 } // namespace
 
-GlRenderer::GlRenderer() {
+GlRenderer::GlRenderer(const std::string& fontPath) : ui(fontPath) {
     static_assert(sizeof(Vector3) == 3 * sizeof(float), "positions are uploaded as packed floats");
     program = BuildProgram(VertexSource, FragmentSource);
     if (!program) return;
@@ -203,9 +203,11 @@ void GlRenderer::Draw(const RenderFrame& frame) {
         glViewport(0, 0, frame.surfaceWidth, frame.surfaceHeight);
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        ui.Draw(frame);
         return;
     }
     for (const CameraView& view : frame.cameras) DrawView(frame, view);
+    ui.Draw(frame);
 }
 
 } // namespace ng::gl

@@ -2,9 +2,11 @@
 // The OpenGL 3.3 core forward renderer: one lit, fogged pass per view over the level
 // geometry and the mesh renderers. Needs a current context (through epoxy) for its whole
 // life. Meshes are built on the GPU the first time their name shows and kept; the level
-// geometry is uploaded again only when it is replaced.
+// geometry is uploaded again only when it is replaced. The interface is drawn last, over
+// every view.
 
 #include "engine/render/Renderer.h"
+#include "engine/render/gl/GlUiPass.h"
 
 #include <epoxy/gl.h>
 
@@ -24,7 +26,7 @@ class GlRenderer final : public Renderer {
 public:
     static constexpr int MaxLights = 32; // the nearest ones to each view are used
 
-    GlRenderer();
+    explicit GlRenderer(const std::string& fontPath = DefaultFontPath);
     ~GlRenderer() override;
     GlRenderer(const GlRenderer&) = delete;
     GlRenderer& operator=(const GlRenderer&) = delete;
@@ -52,6 +54,7 @@ private:
     std::vector<int> lightOrder; // reused each view
     std::array<float, MaxLights * 4> lightPositionRange{};
     std::array<float, MaxLights * 3> lightColor{};
+    GlUiPass ui;
 };
 
 } // namespace ng::gl

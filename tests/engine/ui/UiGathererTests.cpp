@@ -1,0 +1,146 @@
+#include "engine/ui/UiGatherer.h"
+
+#include "AllocationCounter.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace ng;
+
+namespace {
+
+class UiGathererTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        frame.surfaceWidth = 640;
+        frame.surfaceHeight = 360;
+    }
+
+    GameObject* CanvasObject(const char* name, int order, GameObject* parent = nullptr) {
+        GameObject* object = engine.ActiveScene().CreateGameObject(name, parent);
+        object->AddComponent<Canvas>()->sortingOrder = order;
+        return object;
+    }
+    Image* Panel(const char* name, GameObject* parent, Color color = Color::White()) {
+        Image* image = engine.ActiveScene().CreateGameObject(name, parent)->AddComponent<Image>();
+        image->color = color;
+        return image;
+    }
+    Text* Label(const char* name, GameObject* parent, std::string text) {
+        Text* label = engine.ActiveScene().CreateGameObject(name, parent)->AddComponent<Text>();
+        label->text = std::move(text);
+        return label;
+    }
+
+    // What was drawn, by the red channel of each image and the string of each text.
+    std::vector<std::string> Drawn() {
+        frame.ui.clear();
+        gatherer.GatherUi(engine, frame);
+        std::vector<std::string> out;
+        for (const UiDraw& draw : frame.ui) {
+            out.push_back(draw.kind == UiDrawKind::Text ? *draw.text : std::to_string(static_cast<int>(draw.color.r * 10)));
+        }
+        return out;
+    }
+
+    Engine engine;
+    RenderFrame frame;
+    UiGatherer gatherer;
+};
+
+using Order = std::vector<std::string>;
+
+} // namespace
+
+TEST_F(UiGathererTest, CanvasesDrawInSortingOrderAndNestedOnesByTheirOwn) {
+    GameObject* top = CanvasObject("Top", 5);
+    GameObject* bottom = CanvasObject("Bottom", 1);
+    Panel("TopPanel", top, {0.5f, 0, 0, 1});
+    Panel("BottomPanel", bottom, {0.1f, 0, 0, 1});
+    GameObject* window = CanvasObject("Window", 10, bottom); // over Top, though inside Bottom
+    Panel("WindowPanel", window, {0.9f, 0, 0, 1});
+    Panel("AfterWindow", bottom, {0.2f, 0, 0, 1});
+    EXPECT_EQ(Drawn(), (Order{"1", "2", "5", "9"}));
+
+    window->GetComponent<Canvas>()->sortingOrder = 3;
+    EXPECT_EQ(Drawn(), (Order{"1", "2", "9", "5"}));
+
+    // Disabling a canvas hides what is on it, its nested canvases too.
+    bottom->GetComponent<Canvas>()->SetEnabled(false);
+    EXPECT_EQ(Drawn(), (Order{"5"}));
+    bottom->GetComponent<Canvas>()->SetEnabled(true);
+    window->SetActive(false);
+    EXPECT_EQ(Drawn(), (Order{"1", "2", "5"}));
+}
+
+TEST_F(UiGathererTest, OnlyShownWidgetsDrawAndALabelsTextGoesOverItsBackdrop) {
+    GameObject* hud = CanvasObject("HUD", 0);
+    Text* feedback = Label("Feedback", hud, "Found a bag");
+    Panel("Backdrop", &feedback->gameObject(), {0.3f, 0, 0, 0.5f});
+    Panel("Hidden", hud, {0.4f, 0, 0, 1})->gameObject().SetActive(false);
+    Panel("Off", hud, {0.6f, 0, 0, 1})->SetEnabled(false);
+    Panel("Clear", hud, {0.7f, 0, 0, 0});
+    Label("Empty", hud, "");
+    Label("Disabled", hud, "never")->SetEnabled(false);
+    EXPECT_EQ(Drawn(), (Order{"3", "Found a bag"}));
+
+    engine.ActiveScene().CreateGameObject("NotOnACanvas")->AddComponent<Image>();
+    EXPECT_EQ(Drawn(), (Order{"3", "Found a bag"}));
+}
+
+TEST_F(UiGathererTest, WidgetsBecomeQuadsCrossesAndTextInTheirRects) {
+    GameObject* hud = CanvasObject("HUD", 0);
+    Image* bar = Panel("Bar", hud);
+    bar->fillAmount = 0.25f;
+    bar->gameObject().AddComponent<RectLayout>()->Place({0, 0}, {400, 20}, {0, 0});
+    Image* crosshair = Panel("Crosshair", hud);
+    crosshair->sprite = "crosshair";
+    crosshair->gameObject().AddComponent<RectLayout>()->Place({0.5f, 0.5f}, {32, 32});
+    Text* counter = Label("Counter", hud, "Bags 0/8");
+    counter->fontSize = 30;
+    counter->align = UiTextAlign::Left;
+
+    Drawn();
+    ASSERT_EQ(frame.ui.size(), 3u);
+    const UiDraw& quad = frame.ui[0];
+    EXPECT_EQ(quad.kind, UiDrawKind::Quad);
+    // Half the reference height: sizes halve; the fill keeps the left quarter.
+    EXPECT_FLOAT_EQ(quad.x, 0);
+    EXPECT_FLOAT_EQ(quad.width, 50);
+    EXPECT_FLOAT_EQ(quad.height, 10);
+    const UiDraw& cross = frame.ui[1];
+    EXPECT_EQ(cross.kind, UiDrawKind::Cross);
+    EXPECT_FLOAT_EQ(cross.x + cross.width / 2, 320);
+    EXPECT_FLOAT_EQ(cross.y + cross.height / 2, 180);
+    const UiDraw& text = frame.ui[2];
+    EXPECT_EQ(text.kind, UiDrawKind::Text);
+    EXPECT_EQ(text.text, &counter->text) << "the widget's own string, not a copy";
+    EXPECT_FLOAT_EQ(text.fontSize, 15);
+    EXPECT_EQ(text.align, UiTextAlign::Left);
+    EXPECT_FLOAT_EQ(text.width, 640) << "no layout: the whole canvas";
+
+    bar->fillAmount = 0;
+    Drawn();
+    EXPECT_EQ(frame.ui.front().kind, UiDrawKind::Cross) << "an empty bar draws nothing";
+}
+
+TEST_F(UiGathererTest, GatheringASteadyHudAllocatesNothing) {
+    for (int i = 0; i < 3; ++i) {
+        GameObject* canvas = CanvasObject("Canvas", i);
+        Panel("Panel", canvas);
+        GameObject* window = CanvasObject("Window", 10 - i, canvas);
+        Label("Label", window, "Resume");
+    }
+    gatherer.GatherUi(engine, frame);
+    frame.ui.clear();
+    test::AllocationCounter allocations;
+    gatherer.GatherUi(engine, frame);
+    EXPECT_EQ(allocations.Count(), 0u);
+    EXPECT_FALSE(frame.ui.empty());
+}
