@@ -89,7 +89,7 @@ void ScriptedInput::BeginTouch(int fingerId, Vector2 position) {
         Log::Warning("scripted input holds at most " + std::to_string(InputSnapshot::MaxTouches) + " fingers");
         return;
     }
-    fingers.push_back(Finger{fingerId, position, position});
+    fingers.push_back(Finger{{position, position}, fingerId});
 }
 
 void ScriptedInput::MoveTouch(int fingerId, Vector2 position) {
@@ -142,23 +142,7 @@ void ScriptedInput::RunDueActions() {
 
 void ScriptedInput::ReportFingers(InputSnapshot& frame) {
     frame.touchCount = 0;
-    for (Finger& finger : fingers) {
-        Touch& touch = frame.touches[frame.touchCount++];
-        touch.fingerId = finger.id;
-        touch.position = finger.position;
-        touch.deltaPosition = finger.announced ? finger.position - finger.reported : Vector2::Zero();
-        if (!finger.announced) {
-            // A finger lifted before it was ever seen still gets its Began first.
-            touch.phase = TouchPhase::Began;
-            finger.announced = true;
-        } else if (finger.lifting) {
-            touch.phase = finger.canceled ? TouchPhase::Canceled : TouchPhase::Ended;
-            finger.finished = true;
-        } else {
-            touch.phase = touch.deltaPosition == Vector2::Zero() ? TouchPhase::Stationary : TouchPhase::Moved;
-        }
-        finger.reported = finger.position;
-    }
+    for (Finger& finger : fingers) finger.finished = finger.Report(finger.id, frame.touches[frame.touchCount++]);
     std::erase_if(fingers, [](const Finger& finger) { return finger.finished; });
 }
 

@@ -5,6 +5,7 @@
 // Everything set here shows from the next frame on. Held keys, sticks and fingers stay
 // until changed; a mouse move, a scroll, a tap and the back button last one frame.
 
+#include "engine/input/FingerTrack.h"
 #include "engine/input/InputBackend.h"
 
 #include <functional>
@@ -68,14 +69,9 @@ public:
     void SetCursorLocked(bool locked) override { cursorLocked = locked; }
 
 private:
-    struct Finger {
+    struct Finger : FingerTrack {
         int id = 0;
-        Vector2 position;
-        Vector2 reported;
-        bool announced = false; // Began has been reported
-        bool lifting = false;
-        bool canceled = false;
-        bool finished = false;  // its last report went out
+        bool finished = false; // its last report went out
     };
     struct Timed {
         int dueFrame = -1;      // used when not negative

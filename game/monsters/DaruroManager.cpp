@@ -71,27 +71,27 @@ Routine DaruroManager::MainLoop() {
     }
 }
 
+DaruroManager::LegEnd DaruroManager::CheckLeg() {
+    LegEnd end = LegEnd::None;
+    if (ConsumeDoor()) {
+        end = LegEnd::Door;
+    } else if (RaycastPlayer()) {
+        end = LegEnd::Seen;
+    } else if (!agent || agent->remainingDistance() < targetReachedDistance) {
+        end = LegEnd::Reached;
+    }
+    if (end != LegEnd::None) state = end == LegEnd::Seen ? State::Chasing : State::Patrolling;
+    return end;
+}
+
 Routine DaruroManager::Patrol() {
     if (agent) agent->speed = 0;
     FindNewTarget();
     co_await WaitForPath();
     if (agent) agent->speed = patrolSpeed;
-    while (true) {
-        if (ConsumeDoor()) {
-            state = State::Patrolling;
-            co_return;
-        }
-        if (RaycastPlayer()) {
-            state = State::Chasing;
-            co_return;
-        }
-        if (!agent || agent->remainingDistance() < targetReachedDistance) {
-            state = State::Patrolling;
-            FindNewTarget();
-            co_return;
-        }
-        co_await WaitForSeconds(0.1f);
-    }
+    LegEnd end = LegEnd::None;
+    while ((end = CheckLeg()) == LegEnd::None) co_await WaitForSeconds(LegCheckSeconds);
+    if (end == LegEnd::Reached) FindNewTarget();
 }
 
 Routine DaruroManager::Chase() {
@@ -124,21 +124,7 @@ Routine DaruroManager::Chase() {
 Routine DaruroManager::CheckLastKnownLocation() {
     if (agent && playerT()) agent->SetDestination(playerT()->Position());
     co_await WaitForSeconds(0.3f);
-    while (true) {
-        if (ConsumeDoor()) {
-            state = State::Patrolling;
-            co_return;
-        }
-        if (RaycastPlayer()) {
-            state = State::Chasing;
-            co_return;
-        }
-        if (!agent || agent->remainingDistance() < targetReachedDistance) {
-            state = State::Patrolling;
-            co_return;
-        }
-        co_await WaitForSeconds(0.1f);
-    }
+    while (CheckLeg() == LegEnd::None) co_await WaitForSeconds(LegCheckSeconds);
 }
 
 Routine DaruroManager::Attack() {

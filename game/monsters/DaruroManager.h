@@ -47,6 +47,12 @@ protected:
     Routine FollowMonsterFace() override;
 
 private:
+    // What ends a walking leg (patrol or search), checked ten times a second: a door
+    // report or the target reached sends it on patrol, the player in sight into a chase.
+    enum class LegEnd { None, Door, Seen, Reached };
+    static constexpr float LegCheckSeconds = 0.1f;
+    LegEnd CheckLeg();
+
     Routine Patrol();
     Routine Chase();
     Routine CheckLastKnownLocation();

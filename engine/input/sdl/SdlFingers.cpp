@@ -17,7 +17,11 @@ void SdlFingers::Down(SDL_TouchID device, SDL_FingerID finger, Vector2 position)
     }
     for (Finger& slot : slots) {
         if (slot.inUse) continue;
-        slot = Finger{device, finger, position, position, true};
+        slot = Finger{};
+        slot.device = device;
+        slot.sdlId = finger;
+        slot.position = slot.reported = position;
+        slot.inUse = true;
         return;
     }
     // More fingers than the engine tracks: the extra ones are not seen at all.
@@ -46,21 +50,7 @@ void SdlFingers::Report(InputSnapshot& frame) {
     frame.touchCount = 0;
     for (int id = 0; id < static_cast<int>(slots.size()); ++id) {
         Finger& finger = slots[id];
-        if (!finger.inUse) continue;
-        Touch& touch = frame.touches[frame.touchCount++];
-        touch.fingerId = id;
-        touch.position = finger.position;
-        touch.deltaPosition = finger.announced ? finger.position - finger.reported : Vector2::Zero();
-        if (!finger.announced) {
-            touch.phase = TouchPhase::Began;
-            finger.announced = true;
-        } else if (finger.lifting) {
-            touch.phase = finger.canceled ? TouchPhase::Canceled : TouchPhase::Ended;
-            finger.inUse = false;
-        } else {
-            touch.phase = touch.deltaPosition == Vector2::Zero() ? TouchPhase::Stationary : TouchPhase::Moved;
-        }
-        finger.reported = finger.position;
+        if (finger.inUse && finger.Report(id, frame.touches[frame.touchCount++])) finger.inUse = false;
     }
 }
 

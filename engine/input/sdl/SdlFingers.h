@@ -7,6 +7,7 @@
 // Each finger gets the smallest number no other finger on the screen holds, and keeps
 // it until its last report.
 
+#include "engine/input/FingerTrack.h"
 #include "engine/input/InputSnapshot.h"
 
 #include <SDL.h>
@@ -28,15 +29,10 @@ public:
     void Report(InputSnapshot& frame);
 
 private:
-    struct Finger {
+    struct Finger : FingerTrack {
         SDL_TouchID device = 0;
         SDL_FingerID sdlId = 0;
-        Vector2 position;
-        Vector2 reported;
         bool inUse = false;
-        bool announced = false; // Began has been reported
-        bool lifting = false;
-        bool canceled = false;
     };
 
     Finger* Find(SDL_TouchID device, SDL_FingerID finger);
