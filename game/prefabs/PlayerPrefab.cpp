@@ -2,6 +2,7 @@
 
 #include "engine/character/FirstPersonController.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/render/Camera.h"
 #include "game/player/PauseAnnouncer.h"
 
 namespace ng::Prefabs {
@@ -19,6 +20,7 @@ GameObject* PlayerRig(Scene& scene, Vector3 feet, float yawDegrees) {
     camera->SetTag("MainCamera");
     camera->SetLayer("LocalPlayer");
     camera->transform().localPosition = {0, EyeHeight, 0};
+    camera->AddComponent<Camera>();
 
     GameObject* heart = scene.CreateGameObject("Heart", rig);
     heart->SetTag("Heart");

@@ -41,7 +41,7 @@ void MonsterScene::BuildRoom(Vector3 playerFeet) {
     Wall({0, -0.5f, 0}, {80, 1, 80});
     rig = Prefabs::PlayerRig(scene(), playerFeet, 0);
     GameObject* camera = scene().Find("MainCamera");
-    playerView = camera->AddComponent<Camera>();
+    playerView = camera->GetComponent<Camera>();
     playerView->fieldOfView = 65;
 }
 
