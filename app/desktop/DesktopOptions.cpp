@@ -34,7 +34,7 @@ const char* DesktopUsage() {
            "  --frames N           fixed 1/60 s frames to run, then quit (default 1 with --screenshot)\n"
            "  --stats              print the mean frame time when leaving\n"
            "  --data-dir DIR       where preferences and saves are kept\n"
-           "  --font FILE          the TTF font of the interface's text\n"
+           "  --font FILE          the TTF font of the interface's text (or NIGHTGLASS_FONT)\n"
            "  --no-hud             draw the 3D views without the interface\n"
            "  --help, --version\n";
 }

@@ -2,14 +2,28 @@
 
 #include <epoxy/gl.h>
 
+#include <cstdlib>
+#include <string_view>
+
 namespace ng::desktop {
 
 DesktopWindow::DesktopWindow(const WindowSettings& settings) {
+    // Asked before SDL starts: without a display SDL would fall back to drawing off screen
+    // (and the Wayland probe would print its own complaint), a game nobody can see.
+    if (!HasDisplay()) {
+        NoDisplayError("neither DISPLAY nor WAYLAND_DISPLAY is set");
+        return;
+    }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) {
-        error = std::string("cannot start SDL video: ") + SDL_GetError();
+        NoDisplayError(SDL_GetError());
         return;
     }
     videoStarted = true;
+    if (const std::string_view driver = SDL_GetCurrentVideoDriver(); !std::getenv("SDL_VIDEODRIVER") &&
+                                                                     (driver == "offscreen" || driver == "dummy")) {
+        NoDisplayError("SDL found only its " + std::string(driver) + " driver");
+        return;
+    }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -40,6 +54,21 @@ DesktopWindow::DesktopWindow(const WindowSettings& settings) {
     if (settings.vsync && SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
     if (!settings.vsync) SDL_GL_SetSwapInterval(0);
     RefreshPixelSize();
+}
+
+bool DesktopWindow::HasDisplay() {
+    if (std::getenv("SDL_VIDEODRIVER")) return true; // a driver chosen by hand knows its own way
+    const auto set = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value && *value;
+    };
+    return set("DISPLAY") || set("WAYLAND_DISPLAY");
+}
+
+void DesktopWindow::NoDisplayError(const std::string& why) {
+    noDisplay = true;
+    error = "no display to open a window on (" + why +
+            "); start it from a desktop session or under xvfb-run, or play headless with nightglass-sim";
 }
 
 DesktopWindow::~DesktopWindow() {

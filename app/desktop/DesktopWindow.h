@@ -33,6 +33,8 @@ public:
     // False when SDL, the window or the context could not be had (see Error()).
     bool Ok() const { return context != nullptr; }
     const std::string& Error() const { return error; }
+    // SDL found no display to open a window on (no X server or Wayland compositor).
+    bool NoDisplay() const { return noDisplay; }
 
     // Handles the events waiting; false once the player closed the window or pressed Esc.
     bool PumpEvents(SdlEventListener* listener);
@@ -44,6 +46,8 @@ public:
     SDL_Window* Handle() const { return window; }
 
 private:
+    static bool HasDisplay();
+    void NoDisplayError(const std::string& why);
     void RefreshPixelSize();
 
     SDL_Window* window = nullptr;
@@ -51,6 +55,7 @@ private:
     std::string error;
     int pixelWidth = 0, pixelHeight = 0;
     bool videoStarted = false;
+    bool noDisplay = false;
 };
 
 } // namespace ng::desktop

@@ -22,6 +22,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 
 namespace {
@@ -50,15 +52,22 @@ private:
     SdlInput& input;
 };
 
-int Run(const desktop::DesktopOptions& options) {
+// The interface's font: --font, else NIGHTGLASS_FONT, else DejaVu Sans where Debian keeps it.
+std::string FontPath(const desktop::DesktopOptions& options) {
+    if (!options.font.empty()) return options.font;
+    if (const char* setting = std::getenv("NIGHTGLASS_FONT"); setting && *setting) return setting;
+    return gl::DefaultFontPath;
+}
+
+int Run(const desktop::DesktopOptions& options, const std::string& fontPath) {
     // Fixed frames run as fast as they can: no waiting for the display's refresh.
     const bool fixedFrames = options.frames > 0;
     desktop::DesktopWindow window({"Nightglass", options.windowed, options.width, options.height, !fixedFrames});
     if (!window.Ok()) {
         std::fprintf(stderr, "nightglass: %s\n", window.Error().c_str());
-        return 1;
+        return window.NoDisplay() ? 2 : 1;
     }
-    gl::GlRenderer renderer(options.font.empty() ? std::string(gl::DefaultFontPath) : options.font);
+    gl::GlRenderer renderer(fontPath);
     if (!renderer.Ready()) {
         std::fprintf(stderr, "nightglass: the shaders did not build (see the log)\n");
         return 1;
@@ -134,6 +143,13 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!options->dataDir.empty()) DataFolder::SetOverride(options->dataDir);
+    // Without a font the HUD would have no counter and no labels: refuse before opening a window.
+    const std::string fontPath = FontPath(*options);
+    if (std::error_code ignored; !std::filesystem::is_regular_file(fontPath, ignored)) {
+        std::fprintf(stderr, "nightglass: no font at %s; set one with --font FILE or NIGHTGLASS_FONT, or install fonts-dejavu-core\n",
+                     fontPath.c_str());
+        return 2;
+    }
     Log::SetConsoleLevel(LogLevel::Warning);
-    return Run(*options);
+    return Run(*options, fontPath);
 }

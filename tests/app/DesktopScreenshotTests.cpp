@@ -27,18 +27,23 @@ std::string ReadAll(const std::filesystem::path& path) {
     return text.str();
 }
 
-// Runs the game under xvfb-run; returns its exit status and leaves its output in `log`.
-int RunGame(const ng::test::TempFolder& folder, const std::string& arguments, std::string& log) {
+// Runs the game after `launcher` (xvfb-run, or an environment change); returns its exit
+// status and leaves its output in `log`.
+int RunWith(const ng::test::TempFolder& folder, const std::string& launcher, const std::string& arguments, std::string& log) {
     const std::filesystem::path output = folder.Path() / "output.txt";
     // In sanitizer builds the game's own leaks are left to the headless tests: the GL driver
     // and the desktop bus keep a few allocations to the end, from libraries unloaded before
     // the leak report could name them.
-    const std::string command = "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" "
-                                "xvfb-run -a -s '-screen 0 640x480x24' '" NIGHTGLASS_EXECUTABLE "' --data-dir '" +
-                                (folder.Path() / "data").string() + "' " + arguments + " >'" + output.string() + "' 2>&1";
+    const std::string command = "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" " + launcher + " '" NIGHTGLASS_EXECUTABLE
+                                "' --data-dir '" + (folder.Path() / "data").string() + "' " + arguments + " >'" + output.string() +
+                                "' 2>&1";
     const int status = std::system(command.c_str());
     log = ReadAll(output);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+int RunGame(const ng::test::TempFolder& folder, const std::string& arguments, std::string& log) {
+    return RunWith(folder, "xvfb-run -a -s '-screen 0 640x480x24'", arguments, log);
 }
 
 struct Picture {
@@ -134,4 +139,26 @@ TEST(DesktopScreenshotTest, AnUnknownSceneEndsTheGameWithAnError) {
     std::string log;
     EXPECT_EQ(RunGame(folder, "--windowed --size 64x64 --scene NoSuchPlace --frames 1", log), 2) << log;
     EXPECT_NE(log.find("NoSuchPlace"), std::string::npos) << log;
+}
+
+// What a machine without a display or without the font gets: one clear line and exit code 2,
+// before any window opens.
+TEST(DesktopScreenshotTest, AMissingDisplayOrFontEndsWithOneClearMessage) {
+    struct Case {
+        const char* launcher;
+        const char* arguments;
+        const char* told;
+    };
+    const Case cases[] = {
+        {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER", "--windowed --frames 1", "no display to open a window on"},
+        {"env -u DISPLAY -u WAYLAND_DISPLAY", "--font /no/such/font.ttf --frames 1", "--font FILE or NIGHTGLASS_FONT"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.told);
+        ng::test::TempFolder folder;
+        std::string log;
+        EXPECT_EQ(RunWith(folder, c.launcher, c.arguments, log), 2) << log;
+        EXPECT_NE(log.find(c.told), std::string::npos) << log;
+        EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+    }
 }

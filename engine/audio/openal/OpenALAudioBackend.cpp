@@ -7,6 +7,8 @@
 #include <AL/alc.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <dlfcn.h>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -15,6 +17,22 @@
 
 namespace ng {
 namespace {
+
+// OpenAL Soft and the ALSA library it loads print their own complaints to stderr when
+// there is no sound card; the backend reports a missing device in one line of its own.
+// ALSOFT_LOGLEVEL set by hand still wins (setenv does not overwrite).
+void SilentAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+void QuietenSoundLibraries() {
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
+    // Loaded here first, OpenAL's own load of it later gets this same copy.
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY);
+    if (!alsa) return;
+    using ErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+    if (auto* setHandler = reinterpret_cast<int (*)(ErrorHandler)>(dlsym(alsa, "snd_lib_error_set_handler"))) {
+        setHandler(&SilentAlsaError);
+    }
+}
 
 // The engine's axes are left-handed (+Z forward, +X right); OpenAL's are right-handed.
 // Mirroring Z keeps left on the left.
@@ -78,6 +96,7 @@ struct OpenALAudioBackend::Device {
 };
 
 OpenALAudioBackend::OpenALAudioBackend(int sourceCount) {
+    QuietenSoundLibraries();
     auto opened = std::make_unique<Device>();
     opened->device = alcOpenDevice(nullptr);
     if (opened->device) opened->context = alcCreateContext(opened->device, nullptr);
