@@ -100,6 +100,7 @@ public:
     // The ears: usually the camera. Without one (or once its object is gone) the listener
     // stays where it last was, at the origin facing +Z to begin with.
     void SetListenerTransform(Transform* transform);
+    const GameObject* ListenerObject() const { return listener.Get(); }
 
     void Step(float deltaTime) override;
 

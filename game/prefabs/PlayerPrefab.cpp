@@ -1,5 +1,6 @@
 #include "game/prefabs/PlayerPrefab.h"
 
+#include "engine/audio/AudioListener.h"
 #include "engine/character/FirstPersonController.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/render/Camera.h"
@@ -21,6 +22,7 @@ GameObject* PlayerRig(Scene& scene, Vector3 feet, float yawDegrees) {
     camera->SetLayer("LocalPlayer");
     camera->transform().localPosition = {0, EyeHeight, 0};
     camera->AddComponent<Camera>();
+    camera->AddComponent<AudioListener>(); // the monster is heard from where the player looks
 
     GameObject* heart = scene.CreateGameObject("Heart", rig);
     heart->SetTag("Heart");

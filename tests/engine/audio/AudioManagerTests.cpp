@@ -1,3 +1,4 @@
+#include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/audio/recording/RecordingAudioBackend.h"
 #include "engine/core/Engine.h"
@@ -344,6 +345,19 @@ TEST_F(AudioManagerTest, TheListenerFollowsItsTransform) {
     engine.Step(Frame);
     engine.Step(Frame);
     EXPECT_EQ(recorder->ListenerPosition(), Vector3(3, 1.7f, -4)) << "stays where it was";
+}
+
+TEST_F(AudioManagerTest, AListenerComponentLendsItsObjectAsTheEarsWhileEnabled) {
+    GameObject* camera = Object("camera", {1, 1.7f, 1});
+    auto* ears = camera->AddComponent<AudioListener>();
+    engine.Step(Frame);
+    EXPECT_EQ(recorder->ListenerPosition(), Vector3(1, 1.7f, 1));
+    GameObject* other = Object("other camera", {5, 1.7f, 5});
+    other->AddComponent<AudioListener>();
+    ears->SetEnabled(false); // no longer the ears, so it takes nothing away from the newer one
+    camera->transform().SetPosition({2, 1.7f, 2});
+    engine.Step(Frame);
+    EXPECT_EQ(recorder->ListenerPosition(), Vector3(5, 1.7f, 5));
 }
 
 TEST_F(AudioManagerTest, TheNewestManagerIsCurrentUntilItGoes) {
