@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/frontend/ButtonShortcut.h"
 #include "game/monsters/EnemyCameraSettings.h"
 #include "game/monsters/Vision.h"
 #include "game/pickups/Eye.h"
@@ -69,6 +70,9 @@ EyeHud AddEyeHud(GameObject* hudRoot) {
 
     GameObject* eyeButton = Picture(hud.root, "EyeButton", "eye_button");
     hud.button = eyeButton->AddComponent<Button>();
+    auto* eyeKey = eyeButton->AddComponent<ButtonShortcut>();
+    eyeKey->key = KeyCode::Q;
+    eyeKey->alternate = KeyCode::JoystickY;
     auto* eyeAnimator = eyeButton->AddComponent<Animator>();
     Text* eyesCount = Label(eyeButton, "EyesCount", "0");
     GameObject* invitation = Picture(eyeButton, "AddMoreEyes", "add_more_eyes");

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/frontend/ButtonShortcut.h"
 #include "game/player/Cupboard.h"
 #include "game/player/Door.h"
 #include "game/player/Drawer.h"
@@ -194,6 +195,9 @@ SprintManager* AddSprint(GameObject* hudRoot) {
     GameObject* root = scene.CreateGameObject("Sprint", hudRoot);
     GameObject* buttonObject = scene.CreateGameObject("SprintButton", root);
     auto* button = buttonObject->AddComponent<Button>();
+    auto* sprintKey = buttonObject->AddComponent<ButtonShortcut>();
+    sprintKey->key = KeyCode::LeftShift; // the gamepad's left stick click arrives as LeftShift
+    sprintKey->alternate = KeyCode::RightShift;
     auto* animator = buttonObject->AddComponent<Animator>();
     buttonObject->AddComponent<SprintAnimatorHandler>()->animator = animator;
     GameObject* plus = scene.CreateGameObject("Plus", buttonObject);

@@ -27,12 +27,15 @@ protected:
 
     ScopedDataFolder data;
     std::unique_ptr<GameServices> services;
+    ScriptedInput* input = nullptr; // owned by the services
 
     void SetUp() override {
         GameSession::Reset();
         Application::Reset();
         Application::SetInternetReachable(true);
-        services = std::make_unique<GameServices>(AudioBackendKind::Recording, std::make_unique<ScriptedInput>());
+        auto scripted = std::make_unique<ScriptedInput>();
+        input = scripted.get();
+        services = std::make_unique<GameServices>(AudioBackendKind::Recording, std::move(scripted));
         for (const char* name : {"Menu", "PostGameAd", "MenuLoader"}) {
             if (!services->scenes().HasScene(name)) services->scenes().RegisterScene(name, [](Scene&) {});
         }

@@ -1,9 +1,13 @@
 // Where the HUD's widgets end up on a reference screen: each in its corner or band, the
-// windows over the whole screen with their rows stacked in the middle.
+// windows over the whole screen with their rows stacked in the middle; and the desktop's
+// keys for its buttons.
 
 #include "FlowTestScene.h"
 
+#include "engine/messaging/MessageBus.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectLayout.h"
+#include "game/core/MessageIds.h"
 #include "game/prefabs/EyePrefabs.h"
 #include "game/prefabs/HudPrefabs.h"
 #include "game/prefabs/ObjectivePrefabs.h"
@@ -86,5 +90,31 @@ TEST_F(HudLayoutTest, WindowsCoverTheScreenWithTheirRowsStackedInTheMiddle) {
             EXPECT_GE(at.y, previousBottom) << what << " overlaps the row above";
             previousBottom = at.y + at.height;
         }
+    }
+}
+
+// The desktop's keys press the HUD's own buttons, so every rule of the button still holds.
+TEST_F(HudLayoutTest, ShiftAndQPressTheSprintAndEyeButtonsOnlyWhileTheyAreInteractable) {
+    ScriptedInput& keys = *input;
+    Messenger::Post(MessageIds::EyePickedUp); // a first run shows the eye button with its first eye
+    struct Case {
+        const char* button;
+        KeyCode key;
+    };
+    for (const Case& c : {Case{"SprintButton", KeyCode::LeftShift}, Case{"EyeButton", KeyCode::Q}}) {
+        SCOPED_TRACE(c.button);
+        Button* button = Prefabs::FindInHud(scene(), c.button)->GetComponent<Button>();
+        int clicks = 0;
+        button->RemoveAllListeners();
+        button->AddListener([&clicks] { ++clicks; });
+        keys.Tap(c.key);
+        Step();
+        Step();
+        EXPECT_EQ(clicks, 1);
+        button->interactable = false;
+        keys.Tap(c.key);
+        Step();
+        Step();
+        EXPECT_EQ(clicks, 1) << "a button that cannot be pressed ignores its key";
     }
 }

@@ -1,0 +1,17 @@
+#include "game/frontend/ButtonShortcut.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+
+namespace ng {
+
+void ButtonShortcut::Start() { button = gameObject().GetComponent<Button>(); }
+
+void ButtonShortcut::Update() {
+    if (!button || !button->IsActiveAndEnabled()) return;
+    const bool pressed = Input::GetKeyDown(key) || (alternate != KeyCode::None && Input::GetKeyDown(alternate));
+    if (pressed) button->Click();
+}
+
+} // namespace ng
