@@ -4,10 +4,12 @@
 #include "engine/character/FirstPersonController.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Storage.h"
+#include "engine/render/Camera.h"
 #include "game/core/CustomEvents.h"
 #include "game/core/GameSession.h"
 #include "game/core/PreferenceKeys.h"
 #include "game/frontend/ScreenFader.h"
+#include "game/frontend/ViewOptions.h"
 #include "game/player/MouseManager.h"
 #include "game/player/PlayerManager.h"
 
@@ -38,6 +40,8 @@ void GameSettings::Start() {
 
     GameSession::chasedThisRun = false;
     input = Handle<FirstPersonController>(PlayerManager::Instance()->playerHandler());
+    GameObject* eye = PlayerManager::Instance()->PlayerCamera();
+    ViewOptions::ApplyTo(input.Get(), eye ? eye->GetComponent<Camera>() : nullptr);
     GameSession::eyeUsedThisRun = false;
     GameSession::runTime = 0;
     StartRoutine(ApplySensitivityLater());

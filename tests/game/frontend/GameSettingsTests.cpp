@@ -1,13 +1,16 @@
 // A level start: the run fields are reset, the play counter goes up and is stored, the
-// "Start" event goes out, the volume and the look sensitivity are applied.
+// "Start" event goes out, the volume, the look sensitivity and the desktop's look options
+// are applied.
 
 #include "FlowTestScene.h"
 
 #include "engine/character/FirstPersonController.h"
 #include "engine/platform/Storage.h"
+#include "engine/render/Camera.h"
 #include "game/core/PreferenceKeys.h"
 #include "game/frontend/GameSettings.h"
 #include "game/frontend/ScreenFader.h"
+#include "game/frontend/ViewOptions.h"
 #include "game/prefabs/PlayerPrefab.h"
 
 using namespace ng;
@@ -82,6 +85,33 @@ TEST_F(GameSettingsTest, AppliesTheStoredVolumeAtOnceAndTheSensitivityHalfASecon
     Run(0.55);
     EXPECT_FLOAT_EQ(Player().look.sensitivityScale, GameSettings::LookScaleFor(10));
     EXPECT_FLOAT_EQ(GameSettings::LookScaleFor(PreferenceDefaults::Sensitivity), 1) << "the default keeps the controller's speed";
+}
+
+TEST_F(GameSettingsTest, TheDesktopLookOptionsReachThePlayerAtTheStartAndTheirDefaultsChangeNothing) {
+    struct Case {
+        const char* what;
+        bool store;
+        bool invertY;
+        float storedFieldOfView;
+        float fieldOfView;
+    };
+    const Case cases[] = {
+        {"a fresh install", false, false, 0, 60},
+        {"stored options", true, true, 75, 75},
+        {"a field of view out of range", true, false, 170, ViewOptions::WidestFieldOfView},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        if (c.store) {
+            ViewOptions::SetInvertY(c.invertY);
+            Storage::Current().Preferences().SetFloat(PreferenceKeys::FieldOfView, c.storedFieldOfView);
+        }
+        LoadLevel();
+        EXPECT_EQ(Player().look.invertY, c.invertY);
+        EXPECT_FLOAT_EQ(scene().Find("MainCamera")->GetComponent<Camera>()->fieldOfView, c.fieldOfView);
+    }
 }
 
 TEST_F(GameSettingsTest, TheLevelFadesInFromBlack) {
