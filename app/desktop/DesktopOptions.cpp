@@ -23,6 +23,16 @@ bool ParseSize(const std::string& text, int& width, int& height) {
     return true;
 }
 
+// "NAME@FRAME" with a known name.
+bool ParseAct(const std::string& text, DesktopAct& act) {
+    const size_t at = text.find('@');
+    if (at == std::string::npos) return false;
+    const std::string name = text.substr(0, at);
+    if (name != "eye" && name != "catch") return false;
+    act.name = name;
+    return ParseWhole(std::string_view(text).substr(at + 1), act.frame) && act.frame >= 0;
+}
+
 } // namespace
 
 const char* DesktopUsage() {
@@ -32,7 +42,9 @@ const char* DesktopUsage() {
            "  --size WxH           window size (default 1280x720)\n"
            "  --screenshot FILE    render --frames frames at 1/60 s, save a PNG and quit\n"
            "  --frames N           fixed 1/60 s frames to run, then quit (default 1 with --screenshot)\n"
-           "  --stats              print the mean frame time when leaving\n"
+           "  --stats              print the mean and median frame times and the draw calls when leaving\n"
+           "  --act NAME@FRAME     at that frame: eye (look through the monster's eyes) or catch\n"
+           "                       (the monster comes face to face); may be given again\n"
            "  --data-dir DIR       where preferences and saves are kept\n"
            "  --font FILE          the TTF font of the interface's text (or NIGHTGLASS_FONT)\n"
            "  --no-hud             draw the 3D views without the interface\n"
@@ -67,6 +79,15 @@ std::optional<DesktopOptions> ParseDesktopOptions(const std::vector<std::string>
              : arg == "--screenshot" ? options.screenshot
              : arg == "--font"       ? options.font
                                      : options.dataDir) = *text;
+        } else if (arg == "--act") {
+            const std::string* text = value();
+            if (!text) return std::nullopt;
+            DesktopAct act;
+            if (!ParseAct(*text, act)) {
+                error = "--act wants eye@FRAME or catch@FRAME, not \"" + *text + "\"";
+                return std::nullopt;
+            }
+            options.acts.push_back(act);
         } else if (arg == "--size") {
             const std::string* text = value();
             if (!text) return std::nullopt;

@@ -7,6 +7,13 @@
 
 namespace ng::desktop {
 
+// Something to do at a frame, for screenshots of moments hard to walk to: "eye" looks
+// through the monster's eyes, "catch" brings the monster face to face with the player.
+struct DesktopAct {
+    std::string name;
+    int frame = 0; // frames stepped before it
+};
+
 struct DesktopOptions {
     std::string scene = "Mansion";
     std::string dataDir;      // empty: the usual data folder
@@ -16,7 +23,8 @@ struct DesktopOptions {
     int frames = 0;           // fixed 1/60 s steps to run, then quit (before the screenshot); 0: play
     std::string font;         // the TTF the interface's text uses; empty: DejaVu Sans where Debian keeps it
     bool hud = true;          // false: the 3D views only, no interface drawn
-    bool stats = false;       // print the mean frame time at the end
+    bool stats = false;       // print the frame times at the end
+    std::vector<DesktopAct> acts;
     bool help = false;
     bool version = false;
 };

@@ -4,6 +4,7 @@
 // saves what the last one drew.
 
 #include "app/common/GameServices.h"
+#include "desktop/DesktopActs.h"
 #include "desktop/DesktopOptions.h"
 #include "desktop/DesktopWindow.h"
 #include "desktop/LevelGeometryLink.h"
@@ -25,6 +26,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -96,6 +99,8 @@ int Run(const desktop::DesktopOptions& options, const std::string& fontPath) {
 
     double framesMs = 0;
     int frames = 0;
+    std::vector<float> frameTimes; // milliseconds, for the median --stats prints
+    if (options.stats) frameTimes.reserve(fixedFrames ? static_cast<size_t>(options.frames) : 1u << 16);
     auto last = Clock::now();
     while (!Application::QuitRequested()) {
         if (!window.PumpEvents(&eventListener)) break;
@@ -104,6 +109,7 @@ int Run(const desktop::DesktopOptions& options, const std::string& fontPath) {
         last = start;
         rendering.SetSurfaceSize(window.PixelWidth(), window.PixelHeight());
         desktop::LinkLevelGeometry(services.engine(), rendering);
+        desktop::RunDueActs(options.acts, frames, services.engine());
         services.engine().Step(step);
         ++frames;
         const bool lastFrame = fixedFrames && frames >= options.frames;
@@ -113,14 +119,18 @@ int Run(const desktop::DesktopOptions& options, const std::string& fontPath) {
             if (!gl::WritePng(options.screenshot, window.PixelWidth(), window.PixelHeight(), pixels)) return 1;
         }
         window.Present();
-        framesMs += std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        const double frameMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        framesMs += frameMs;
+        if (options.stats) frameTimes.push_back(static_cast<float>(frameMs));
         if (lastFrame) break;
     }
     if (options.stats && frames > 0) {
         const auto* driver = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-        std::printf("frames %d, mean frame time %.2f ms (%.1f frames per second), %dx%d pixels, %s\n", frames, framesMs / frames,
-                    framesMs > 0 ? 1000.0 * frames / framesMs : 0.0, window.PixelWidth(), window.PixelHeight(),
-                    driver ? driver : "unknown renderer");
+        const auto middle = frameTimes.begin() + static_cast<std::ptrdiff_t>(frameTimes.size() / 2);
+        std::nth_element(frameTimes.begin(), middle, frameTimes.end());
+        std::printf("frames %d, median frame time %.2f ms, mean %.2f ms (%.1f frames per second), %dx%d pixels, %u cores, %s\n",
+                    frames, frameTimes.empty() ? 0.0 : *middle, framesMs / frames, framesMs > 0 ? 1000.0 * frames / framesMs : 0.0,
+                    window.PixelWidth(), window.PixelHeight(), std::thread::hardware_concurrency(), driver ? driver : "unknown renderer");
     }
     return 0;
 }

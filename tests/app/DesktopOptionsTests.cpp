@@ -23,7 +23,7 @@ TEST(DesktopOptionsTest, ArgumentsSetWhatTheyName) {
     std::string error;
     const auto options = ParseDesktopOptions(
         {"--windowed", "--size", "320x180", "--scene", "Hospital", "--screenshot", "out.png", "--frames", "5", "--stats",
-         "--data-dir", "/tmp/ng", "--font", "/fonts/Mono.ttf", "--no-hud"},
+         "--data-dir", "/tmp/ng", "--font", "/fonts/Mono.ttf", "--no-hud", "--act", "eye@3", "--act", "catch@0"},
         error);
     ASSERT_TRUE(options) << error;
     EXPECT_TRUE(options->windowed);
@@ -36,6 +36,11 @@ TEST(DesktopOptionsTest, ArgumentsSetWhatTheyName) {
     EXPECT_EQ(options->dataDir, "/tmp/ng");
     EXPECT_EQ(options->font, "/fonts/Mono.ttf");
     EXPECT_FALSE(options->hud);
+    ASSERT_EQ(options->acts.size(), 2u);
+    EXPECT_EQ(options->acts[0].name, "eye");
+    EXPECT_EQ(options->acts[0].frame, 3);
+    EXPECT_EQ(options->acts[1].name, "catch");
+    EXPECT_EQ(options->acts[1].frame, 0);
 }
 
 TEST(DesktopOptionsTest, AScreenshotWithoutAFrameCountTakesTheFirstFrame) {
@@ -60,6 +65,9 @@ TEST(DesktopOptionsTest, BadArgumentsAreRefusedWithTheReason) {
         {{"--frames", "five"}, "at least 1"},
         {{"--scene"}, "needs a value"},
         {{"--fullscreen"}, "unknown argument"},
+        {{"--act", "dance@3"}, "eye@FRAME"},
+        {{"--act", "eye"}, "eye@FRAME"},
+        {{"--act", "eye@-1"}, "eye@FRAME"},
     };
     for (const Case& c : cases) {
         std::string error;
