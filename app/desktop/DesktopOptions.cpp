@@ -1,5 +1,7 @@
 #include "desktop/DesktopOptions.h"
 
+#include "bot/Bot.h"
+
 #include <charconv>
 
 namespace ng::desktop {
@@ -45,6 +47,9 @@ const char* DesktopUsage() {
            "  --stats              print the mean and median frame times and the draw calls when leaving\n"
            "  --act NAME@FRAME     at that frame: eye (look through the monster's eyes) or catch\n"
            "                       (the monster comes face to face); may be given again\n"
+           "  --bot MODE           watch a bot play the level: careful, reckless or idle\n"
+           "  --seed N             the run's random seed (default 1)\n"
+           "  --trace NAME         log the state changes and messages of the named object (bot, Daruro...)\n"
            "  --data-dir DIR       where preferences and saves are kept\n"
            "  --font FILE          the TTF font of the interface's text (or NIGHTGLASS_FONT)\n"
            "  --no-hud             draw the 3D views without the interface\n"
@@ -72,6 +77,10 @@ std::optional<DesktopOptions> ParseDesktopOptions(const std::vector<std::string>
             options.help = true;
         } else if (arg == "--version") {
             options.version = true;
+        } else if (arg == "--trace") {
+            const std::string* text = value();
+            if (!text) return std::nullopt;
+            options.trace.push_back(*text);
         } else if (arg == "--scene" || arg == "--screenshot" || arg == "--data-dir" || arg == "--font") {
             const std::string* text = value();
             if (!text) return std::nullopt;
@@ -88,6 +97,21 @@ std::optional<DesktopOptions> ParseDesktopOptions(const std::vector<std::string>
                 return std::nullopt;
             }
             options.acts.push_back(act);
+        } else if (arg == "--bot") {
+            const std::string* text = value();
+            if (!text) return std::nullopt;
+            if (!BotModeNamed(*text)) {
+                error = "--bot wants careful, reckless or idle, not \"" + *text + "\"";
+                return std::nullopt;
+            }
+            options.bot = *text;
+        } else if (arg == "--seed") {
+            const std::string* text = value();
+            if (!text) return std::nullopt;
+            if (!ParseWhole(*text, options.seed)) {
+                error = "--seed wants a whole number, not \"" + *text + "\"";
+                return std::nullopt;
+            }
         } else if (arg == "--size") {
             const std::string* text = value();
             if (!text) return std::nullopt;

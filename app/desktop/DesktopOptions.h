@@ -25,6 +25,9 @@ struct DesktopOptions {
     bool hud = true;          // false: the 3D views only, no interface drawn
     bool stats = false;       // print the frame times at the end
     std::vector<DesktopAct> acts;
+    std::string bot;          // a bot plays the level instead of the player: careful, reckless or idle
+    int seed = 1;             // the random seed of the run
+    std::vector<std::string> trace; // objects whose state changes and messages are logged
     bool help = false;
     bool version = false;
 };

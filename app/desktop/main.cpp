@@ -5,10 +5,13 @@
 
 #include "app/common/GameServices.h"
 #include "desktop/DesktopActs.h"
+#include "desktop/DesktopBot.h"
 #include "desktop/DesktopOptions.h"
 #include "desktop/DesktopWindow.h"
 #include "desktop/LevelGeometryLink.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/input/sdl/SdlInput.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/DataFolder.h"
@@ -26,6 +29,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -75,17 +79,24 @@ int Run(const desktop::DesktopOptions& options, const std::string& fontPath) {
         std::fprintf(stderr, "nightglass: the shaders did not build (see the log)\n");
         return 1;
     }
-    // Keyboard, mouse, gamepad and touch come from the window's events.
+    // Keyboard, mouse, gamepad and touch come from the window's events, unless a bot plays.
     int pointWidth = 0, pointHeight = 0;
     SDL_GetWindowSize(window.Handle(), &pointWidth, &pointHeight);
-    auto input = std::make_unique<SdlInput>(pointWidth, pointHeight);
-    input->SetDrawableSize(window.PixelWidth(), window.PixelHeight());
-    InputEvents eventListener(*input);
-    SdlInput& sdlInput = *input;
+    auto sdlInput = std::make_unique<SdlInput>(pointWidth, pointHeight);
+    sdlInput->SetDrawableSize(window.PixelWidth(), window.PixelHeight());
+    InputEvents eventListener(*sdlInput);
+    auto scriptedInput = std::make_unique<ScriptedInput>();
+    ScriptedInput& botInput = *scriptedInput;
+    SdlInput& playerInput = *sdlInput;
+    const bool botPlays = !options.bot.empty();
+    Random::Seed(static_cast<uint32_t>(options.seed));
 
-    GameServices services(AudioBackendKind::OpenAL, std::move(input));
+    GameServices services(AudioBackendKind::OpenAL,
+                          botPlays ? std::unique_ptr<InputBackend>(std::move(scriptedInput)) : std::move(sdlInput));
     // Leaving the window pauses the run, as going to the background does on a phone.
-    sdlInput.SetFocusListener([&services](bool focused) { services.engine().SendApplicationFocus(focused); });
+    if (!botPlays) playerInput.SetFocusListener([&services](bool focused) { services.engine().SendApplicationFocus(focused); });
+    std::optional<desktop::DesktopBot> bot;
+    if (botPlays) bot.emplace(services, botInput, BotModeNamed(options.bot).value_or(BotMode::Idle), options.scene);
     RenderSystem rendering(services.engine(), renderer);
     UiGatherer hud;
     if (options.hud) rendering.SetUiSource(&hud);
@@ -103,13 +114,15 @@ int Run(const desktop::DesktopOptions& options, const std::string& fontPath) {
     if (options.stats) frameTimes.reserve(fixedFrames ? static_cast<size_t>(options.frames) : 1u << 16);
     auto last = Clock::now();
     while (!Application::QuitRequested()) {
-        if (!window.PumpEvents(&eventListener)) break;
+        if (!window.PumpEvents(botPlays ? nullptr : &eventListener)) break;
         const auto start = Clock::now();
         const double step = fixedFrames ? FixedStep : std::min(LongestStep, std::chrono::duration<double>(start - last).count());
         last = start;
         rendering.SetSurfaceSize(window.PixelWidth(), window.PixelHeight());
+        Application::SetScreenSize(window.PixelWidth(), window.PixelHeight());
         desktop::LinkLevelGeometry(services.engine(), rendering);
         desktop::RunDueActs(options.acts, frames, services.engine());
+        if (bot) bot->Step(static_cast<float>(step));
         services.engine().Step(step);
         ++frames;
         const bool lastFrame = fixedFrames && frames >= options.frames;
@@ -153,6 +166,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!options->dataDir.empty()) DataFolder::SetOverride(options->dataDir);
+    Application::SetPlatform(RuntimePlatform::Desktop);
     // Without a font the HUD would have no counter and no labels: refuse before opening a window.
     const std::string fontPath = FontPath(*options);
     if (std::error_code ignored; !std::filesystem::is_regular_file(fontPath, ignored)) {
@@ -160,6 +174,7 @@ int main(int argc, char** argv) {
                      fontPath.c_str());
         return 2;
     }
-    Log::SetConsoleLevel(LogLevel::Warning);
+    for (const std::string& name : options->trace) Log::EnableTrace(name);
+    Log::SetConsoleLevel(options->trace.empty() ? LogLevel::Warning : LogLevel::Info); // traces are info lines
     return Run(*options, fontPath);
 }

@@ -1,5 +1,7 @@
 #include "sim/SimOptions.h"
 
+#include "bot/Bot.h"
+
 #include <charconv>
 
 namespace ng::sim {
@@ -81,7 +83,7 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, 
             if (arg == "--trace") options.trace.push_back(text);
         } else if (arg == "--bot") {
             if (!value()) return std::nullopt;
-            if (text != "careful" && text != "reckless" && text != "idle") return bad("careful, reckless or idle");
+            if (!BotModeNamed(text)) return bad("careful, reckless or idle");
             options.bot = text;
         } else if (arg == "--revive") {
             if (!value()) return std::nullopt;

@@ -19,8 +19,9 @@
 #include "game/scenes/LevelSceneBuilder.h"
 #include "game/scenes/LevelValidator.h"
 #include "game/world/FloorManager.h"
-#include "sim/Bot.h"
-#include "sim/PathWalker.h"
+#include "bot/Bot.h"
+#include "bot/PathWalker.h"
+#include "bot/PlacesToLook.h"
 #include "sim/SimOptions.h"
 
 #include <nlohmann/json.hpp>
@@ -137,59 +138,9 @@ RunFigures Tour(GameServices& services, const LoadedLevel& level, ScriptedInput&
     return figures;
 }
 
-// Places worth a look for a player exploring: the rooms of every floor (floor cells joined
-// without passing a wall or a door), each with a few points spread over it, on the mesh.
-std::vector<Vector3> PlacesToLook(const LoadedLevel& level, const NavMesh& navMesh) {
-    constexpr float Spacing = 7.0f; // cells between two points of one room
-    std::vector<Vector3> places;
-    for (const LevelFloor& floor : level.file.floors) {
-        std::vector<int> room(floor.cells.size(), -1);
-        std::vector<std::pair<int, int>> cells, stack;
-        for (int start = 0; start < static_cast<int>(floor.cells.size()); ++start) {
-            if (room[start] >= 0 || floor.cells[start].kind != CellKind::Floor) continue;
-            cells.clear();
-            stack.assign(1, {start % floor.columns, start / floor.columns});
-            room[start] = start;
-            while (!stack.empty()) {
-                const auto [c, r] = stack.back();
-                stack.pop_back();
-                cells.emplace_back(c, r);
-                const std::pair<int, int> next[] = {{c + 1, r}, {c - 1, r}, {c, r + 1}, {c, r - 1}};
-                for (const auto& [nc, nr] : next) {
-                    if (nc < 0 || nr < 0 || nc >= floor.columns || nr >= floor.rows) continue;
-                    const int index = nr * floor.columns + nc;
-                    if (room[index] >= 0 || floor.cells[index].kind != CellKind::Floor) continue;
-                    room[index] = start;
-                    stack.emplace_back(nc, nr);
-                }
-            }
-            int low[2] = {floor.columns, floor.rows}, high[2] = {0, 0};
-            for (const auto& [c, r] : cells) {
-                low[0] = std::min(low[0], c), low[1] = std::min(low[1], r);
-                high[0] = std::max(high[0], c), high[1] = std::max(high[1], r);
-            }
-            const int across = std::max(1, static_cast<int>(std::lround((high[0] - low[0] + 1) / Spacing)));
-            const int down = std::max(1, static_cast<int>(std::lround((high[1] - low[1] + 1) / Spacing)));
-            for (int i = 0; i < across; ++i) {
-                for (int j = 0; j < down; ++j) {
-                    const float c = low[0] + (high[0] - low[0] + 1) * (i + 0.5f) / across;
-                    const float r = low[1] + (high[1] - low[1] + 1) * (j + 0.5f) / down;
-                    // The room's own cell nearest to that point.
-                    const auto nearest = *std::min_element(cells.begin(), cells.end(), [&](const auto& a, const auto& b) {
-                        return std::hypot(a.first + 0.5f - c, a.second + 0.5f - r) < std::hypot(b.first + 0.5f - c, b.second + 0.5f - r);
-                    });
-                    const Vector3 at = level.file.CellCentre(floor, static_cast<float>(nearest.first), static_cast<float>(nearest.second));
-                    if (const auto hit = navMesh.SamplePosition(at, 0.8f)) places.push_back(hit->position);
-                }
-            }
-        }
-    }
-    return places;
-}
-
 RunFigures PlayWithBot(GameServices& services, const LoadedLevel& level, ScriptedInput& input, const sim::SimOptions& options,
                        nlohmann::ordered_json& result) {
-    const BotMode mode = options.bot == "careful" ? BotMode::Careful : options.bot == "reckless" ? BotMode::Reckless : BotMode::Idle;
+    const BotMode mode = BotModeNamed(options.bot).value_or(BotMode::Idle);
     Bot bot(mode, options.revive == "cancel" ? ReviveChoice::Cancel : ReviveChoice::Watch, input, services.navMesh(),
             PhysicsWorld::Current());
     bot.Begin(PlacesToLook(level, services.navMesh()));

@@ -16,6 +16,7 @@ struct ApplicationState {
     Application::UrlOpener urlOpener;
     bool quitRequested = false;
     int targetFrameRate = 60;
+    int screenWidth = 1280, screenHeight = 720;
     bool neverSleep = false;
     Application::ToastPresenter toastPresenter;
 };
@@ -64,6 +65,14 @@ void Application::ShowToast(std::string_view text) {
 }
 
 void Application::SetToastPresenter(ToastPresenter presenter) { State().toastPresenter = std::move(presenter); }
+
+int Application::ScreenWidth() { return State().screenWidth; }
+int Application::ScreenHeight() { return State().screenHeight; }
+void Application::SetScreenSize(int width, int height) {
+    if (width < 1 || height < 1) return;
+    State().screenWidth = width;
+    State().screenHeight = height;
+}
 
 void Application::Reset() { State() = ApplicationState{}; }
 

@@ -46,6 +46,11 @@ public:
     static void ShowToast(std::string_view text);
     static void SetToastPresenter(ToastPresenter presenter);
 
+    // The screen in pixels, as the window's drawable gives it; 1280 x 720 when headless.
+    static int ScreenWidth();
+    static int ScreenHeight();
+    static void SetScreenSize(int width, int height); // sizes below one pixel are ignored
+
     // Back to the defaults above, with no opener or presenter (tests).
     static void Reset();
 };

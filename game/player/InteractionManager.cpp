@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/messaging/MessageBus.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
 #include "game/core/MessageIds.h"
 #include "game/player/Interactable.h"
@@ -34,11 +35,8 @@ void InteractionManager::Awake() {
     Messenger::AddObserver(this, MessageIds::InputDisabled, [this] { isInputOn = false; });
 }
 
-void InteractionManager::SetScreenSize(float width, float height) {
-    if (width > 0 && height > 0) {
-        screenWidth = width;
-        screenHeight = height;
-    }
+Vector2 InteractionManager::ScreenSize() {
+    return {static_cast<float>(Application::ScreenWidth()), static_cast<float>(Application::ScreenHeight())};
 }
 
 GameObject* InteractionManager::CameraObject() {
@@ -55,10 +53,11 @@ bool InteractionManager::ScreenPointToRay(Vector2 screenPoint, Vector3& origin, 
     const Camera* lens = camera->GetComponent<Camera>();
     const float fieldOfView = lens ? lens->fieldOfView : 60.0f;
     // A pinhole through the viewport point: x and y in -1..1 across the screen.
-    const float x = screenPoint.x / screenWidth * 2 - 1;
-    const float y = screenPoint.y / screenHeight * 2 - 1;
+    const Vector2 screen = ScreenSize();
+    const float x = screenPoint.x / screen.x * 2 - 1;
+    const float y = screenPoint.y / screen.y * 2 - 1;
     const float halfHeight = std::tan(fieldOfView * 0.5f * Mathf::Deg2Rad);
-    const float halfWidth = halfHeight * screenWidth / screenHeight;
+    const float halfWidth = halfHeight * screen.x / screen.y;
     const Transform& view = camera->transform();
     origin = view.Position();
     direction = view.TransformDirection(Vector3{x * halfWidth, y * halfHeight, 1}.Normalized());
@@ -101,10 +100,10 @@ void InteractionManager::Update() {
         if (touch.phase == TouchPhase::Began) chosen = ObjectAtScreenPoint(touch.position);
     }
     if (!chosen && Input::GetMouseButtonDown(0)) {
-        const Vector2 point = Input::IsCursorLocked() ? Vector2{screenWidth / 2, screenHeight / 2} : Input::mousePosition();
+        const Vector2 point = Input::IsCursorLocked() ? ScreenSize() * 0.5f : Input::mousePosition();
         chosen = ObjectAtScreenPoint(point);
     }
-    if (!chosen && Input::GetKeyDown(UseKey)) chosen = ObjectAtScreenPoint({screenWidth / 2, screenHeight / 2});
+    if (!chosen && Input::GetKeyDown(UseKey)) chosen = ObjectAtScreenPoint(ScreenSize() * 0.5f);
     if (!chosen) return;
 
     const float now = static_cast<float>(Time::time());

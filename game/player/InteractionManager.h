@@ -32,9 +32,8 @@ public:
     bool isInputOn = true;
     float lastInteraction = 0; // game time of the last accepted tap
 
-    // The screen the touch positions are given on (pixels); 1280 x 720 until set.
-    void SetScreenSize(float width, float height);
-    Vector2 ScreenSize() const { return {screenWidth, screenHeight}; }
+    // The screen the touch positions are given on (pixels): the application's screen.
+    static Vector2 ScreenSize();
 
     // The ray from the camera through a screen point (pixels, origin bottom-left).
     bool ScreenPointToRay(Vector2 screenPoint, Vector3& origin, Vector3& direction) const;
@@ -50,8 +49,6 @@ private:
     bool Hidden(Vector3 origin, const RaycastHit& hit);
 
     Handle<GameObject> mainCamera;
-    float screenWidth = 1280;
-    float screenHeight = 720;
     uint32_t occluderMask = 0;
     std::vector<RaycastHit> occluders; // reused every cast
 };

@@ -23,7 +23,7 @@ TEST(DesktopOptionsTest, ArgumentsSetWhatTheyName) {
     std::string error;
     const auto options = ParseDesktopOptions(
         {"--windowed", "--size", "320x180", "--scene", "Hospital", "--screenshot", "out.png", "--frames", "5", "--stats",
-         "--data-dir", "/tmp/ng", "--font", "/fonts/Mono.ttf", "--no-hud", "--act", "eye@3", "--act", "catch@0"},
+         "--data-dir", "/tmp/ng", "--font", "/fonts/Mono.ttf", "--no-hud", "--act", "eye@3", "--act", "catch@0", "--bot", "reckless", "--seed", "7", "--trace", "bot"},
         error);
     ASSERT_TRUE(options) << error;
     EXPECT_TRUE(options->windowed);
@@ -41,6 +41,9 @@ TEST(DesktopOptionsTest, ArgumentsSetWhatTheyName) {
     EXPECT_EQ(options->acts[0].frame, 3);
     EXPECT_EQ(options->acts[1].name, "catch");
     EXPECT_EQ(options->acts[1].frame, 0);
+    EXPECT_EQ(options->bot, "reckless");
+    EXPECT_EQ(options->seed, 7);
+    EXPECT_EQ(options->trace, std::vector<std::string>{"bot"});
 }
 
 TEST(DesktopOptionsTest, AScreenshotWithoutAFrameCountTakesTheFirstFrame) {
@@ -68,6 +71,8 @@ TEST(DesktopOptionsTest, BadArgumentsAreRefusedWithTheReason) {
         {{"--act", "dance@3"}, "eye@FRAME"},
         {{"--act", "eye"}, "eye@FRAME"},
         {{"--act", "eye@-1"}, "eye@FRAME"},
+        {{"--bot", "clever"}, "careful, reckless or idle"},
+        {{"--seed", "x"}, "whole number"},
     };
     for (const Case& c : cases) {
         std::string error;

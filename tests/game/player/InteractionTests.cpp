@@ -1,6 +1,7 @@
 #include "TestLevel.h"
 
 #include "engine/input/Input.h"
+#include "engine/platform/Application.h"
 #include "engine/ui/Button.h"
 #include "game/core/MessageIds.h"
 #include "game/player/InteractionManager.h"
@@ -159,12 +160,13 @@ TEST_F(InteractionTest, TapsAndTheOnScreenStickAreOffWhileInputIsDisabled) {
     EXPECT_EQ(probe->clicks, 1);
 }
 
-TEST_F(InteractionTest, AScreenSizeOfItsOwnMapsTouchesAcrossIt) {
+TEST_F(InteractionTest, TouchesAreMappedAcrossTheApplicationsScreen) {
     Probe* probe = nullptr;
     Load([&](Scene& scene) { probe = test::AddProbe(scene, {0.5f, Eye, 1.2f}); });
-    manager->SetScreenSize(640, 360);
+    Application::SetScreenSize(640, 360);
     TapAt({450, 180});
     EXPECT_EQ(probe->clicks, 1);
+    Application::Reset();
 }
 
 } // namespace

@@ -9,10 +9,11 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/navigation/NavMeshPath.h"
-#include "sim/PathWalker.h"
+#include "bot/PathWalker.h"
 
 #include <functional>
 #include <optional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -26,6 +27,9 @@ class Text;
 
 enum class BotMode { Careful, Reckless, Idle };
 enum class ReviveChoice { Watch, Cancel };
+
+// "careful", "reckless" or "idle"; nothing for any other name.
+std::optional<BotMode> BotModeNamed(std::string_view name);
 
 struct BotReport {
     int eyesUsed = 0;

@@ -1,4 +1,4 @@
-#include "sim/PathWalker.h"
+#include "bot/PathWalker.h"
 
 #include "engine/character/FirstPersonController.h"
 #include "engine/core/GameObject.h"

@@ -1,4 +1,4 @@
-#include "sim/Bot.h"
+#include "bot/Bot.h"
 
 #include "engine/character/FirstPersonController.h"
 #include "engine/core/Engine.h"
@@ -60,6 +60,13 @@ bool IsAncestorOf(const GameObject* maybeAncestor, const GameObject* object) {
 float Cost(Vector3 from, Vector3 to) { return Vector3::SqrDistance(from, to) + std::fabs(from.y - to.y) * FloorPenalty; }
 
 } // namespace
+
+std::optional<BotMode> BotModeNamed(std::string_view name) {
+    if (name == "careful") return BotMode::Careful;
+    if (name == "reckless") return BotMode::Reckless;
+    if (name == "idle") return BotMode::Idle;
+    return std::nullopt;
+}
 
 Bot::Bot(BotMode botMode, ReviveChoice revive, ScriptedInput& scripted, const NavMesh& mesh, PhysicsWorld& world)
     : mode(botMode), reviveChoice(revive), input(scripted), navMesh(mesh), physics(world), walker(scripted, mesh) {}
