@@ -109,9 +109,11 @@ int Run(const desktop::DesktopOptions& options) {
     }
     if (options.stats && frames > 0) {
         const auto* driver = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-        std::printf("frames %d, mean frame time %.2f ms (%.1f frames per second), %dx%d pixels, %s\n", frames, framesMs / frames,
-                    framesMs > 0 ? 1000.0 * frames / framesMs : 0.0, window.PixelWidth(), window.PixelHeight(),
-                    driver ? driver : "unknown renderer");
+        const gl::RenderStats& drawn = renderer.LastStats();
+        std::printf("frames %d, mean frame time %.2f ms (%.1f frames per second), %d draw calls in %d views (level %d), "
+                    "%dx%d pixels, %s\n",
+                    frames, framesMs / frames, framesMs > 0 ? 1000.0 * frames / framesMs : 0.0, drawn.drawCalls, drawn.views,
+                    drawn.worldDraws, window.PixelWidth(), window.PixelHeight(), driver ? driver : "unknown renderer");
     }
     return 0;
 }
