@@ -141,9 +141,12 @@ int Run(const desktop::DesktopOptions& options, const std::string& fontPath) {
         const auto* driver = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
         const auto middle = frameTimes.begin() + static_cast<std::ptrdiff_t>(frameTimes.size() / 2);
         std::nth_element(frameTimes.begin(), middle, frameTimes.end());
-        std::printf("frames %d, median frame time %.2f ms, mean %.2f ms (%.1f frames per second), %dx%d pixels, %u cores, %s\n",
+        const gl::RenderStats& drawn = renderer.LastStats();
+        std::printf("frames %d, median frame time %.2f ms, mean %.2f ms (%.1f frames per second), %d draw calls in %d views "
+                    "(level %d), %dx%d pixels, %u cores, %s\n",
                     frames, frameTimes.empty() ? 0.0 : *middle, framesMs / frames, framesMs > 0 ? 1000.0 * frames / framesMs : 0.0,
-                    window.PixelWidth(), window.PixelHeight(), std::thread::hardware_concurrency(), driver ? driver : "unknown renderer");
+                    drawn.drawCalls, drawn.views, drawn.worldDraws, window.PixelWidth(), window.PixelHeight(),
+                    std::thread::hardware_concurrency(), driver ? driver : "unknown renderer");
     }
     return 0;
 }

@@ -22,6 +22,7 @@ constexpr NamedShape namedShapes[] = {
     {"treats", {ShapeKind::Sphere, {0.3f, 0.3f, 0.3f}, {0, -0.15f, 0}}},
     {"door", {ShapeKind::Box, {1, 2, 0.05f}, {-0.5f, -1, 0}}},
     {"drawer", {ShapeKind::Box, {1, 0.3f, 0.05f}, {0, -0.15f, 0}}},
+    {"quad", {ShapeKind::Quad, {1, 1, 0}, {0, 0, 0}}},
 };
 
 void AddBox(MeshData& mesh, Vector3 centre, Vector3 half) {
@@ -34,6 +35,12 @@ void AddBox(MeshData& mesh, Vector3 centre, Vector3 half) {
     for (const auto& f : faces) {
         for (uint32_t i : {f[0], f[1], f[2], f[0], f[2], f[3]}) mesh.indices.push_back(base + i);
     }
+}
+
+void AddQuad(MeshData& mesh, Vector3 centre, Vector3 half) {
+    const auto base = static_cast<uint32_t>(mesh.positions.size());
+    for (int i = 0; i < 4; ++i) mesh.positions.push_back(centre + Vector3{i & 1 ? half.x : -half.x, i & 2 ? half.y : -half.y, 0});
+    for (uint32_t i : {0u, 1u, 3u, 0u, 3u, 2u}) mesh.indices.push_back(base + i);
 }
 
 // A sphere of `radius` whose upper half is raised by `stretch` (a capsule when stretch > 0).
@@ -80,6 +87,7 @@ MeshData ProceduralMesh::Build(const ShapeRecipe& recipe) {
     const Vector3 half = recipe.size * 0.5f;
     switch (recipe.kind) {
     case ShapeKind::Box: AddBox(mesh, centre, half); break;
+    case ShapeKind::Quad: AddQuad(mesh, centre, half); break;
     case ShapeKind::Sphere: AddRoundSolid(mesh, centre, std::min({half.x, half.y, half.z}), 0); break;
     case ShapeKind::Capsule: {
         const float radius = std::min(half.x, half.z);

@@ -17,7 +17,7 @@ struct MeshData {
     std::vector<uint32_t> indices; // three per triangle
 };
 
-enum class ShapeKind { Box, Sphere, Capsule };
+enum class ShapeKind { Box, Sphere, Capsule, Quad }; // a quad lies in the X/Y plane
 
 struct ShapeRecipe {
     ShapeKind kind = ShapeKind::Box;

@@ -1,8 +1,10 @@
 #pragma once
-// What one frame shows, gathered from the scenes for a backend to draw: the views in
-// depth order, the lights that are on, the meshes that are visible, the level's static
-// geometry, the global look (fog falloff, brightness) and the interface on top. Vectors keep their capacity
-// from frame to frame, so gathering a steady scene allocates nothing.
+// What one frame shows, gathered from the scenes for a backend to draw: the views (those
+// into render textures first, then those onto the screen, each in depth order), the
+// lights that are on, the meshes that are visible, the level's static geometry, the
+// global look (fog falloff, greying, brightness, blink) and the interface on top. Vectors
+// keep their capacity from frame to frame, so gathering a steady scene allocates nothing.
+// Names are pointers to the components' own strings, alive for the frame.
 
 #include "engine/render/Camera.h"
 #include "engine/render/Color.h"
@@ -22,6 +24,11 @@ struct CameraView {
     Color clearColor;
     float depth = 0;
     uint32_t cullingMask = 0xFFFFFFFFu;
+    const std::string* targetTexture = nullptr;     // null: the screen
+    int targetWidth = 0, targetHeight = 0;          // pixels of the surface or texture drawn into
+    const std::string* replacementShader = nullptr; // null: the materials' own look
+    const std::string* replacementTag = nullptr;
+    Color overlay = Color::Clear(); // laid over the view once drawn; alpha 0: nothing
 };
 
 struct LightView {
@@ -30,11 +37,20 @@ struct LightView {
     float range = 8; // metres
 };
 
+// How a surface is drawn, from its material's render type.
+enum class SurfaceKind { Opaque, Collectible, Transparent, Other };
+
 struct DrawItem {
     Matrix4 model;
-    const std::string* mesh = nullptr; // the renderer's own name, alive for the frame
+    const std::string* mesh = nullptr; // the renderer's own name
     Color color;
     int layer = 0;
+    SurfaceKind kind = SurfaceKind::Opaque;
+    const std::string* renderType = nullptr;
+    const std::string* texture = nullptr; // null: untextured
+    float uvOffset[2] = {0, 0}, uvScale[2] = {1, 1};
+    float outlineWidth = 0; // 0: no outline
+    bool unlit = false;
 };
 
 // The level's static triangles, owned by whoever handed them over (the level geometry
@@ -53,6 +69,10 @@ struct FrameLook {
     Color falloffColor;
     float brightness = 1;
     Color ambient;
+    float desaturation = 0;          // greying near the eye, growing toward the fog
+    float collectibleBlink = 0;     // glow added to collectibles, 0..0.6
+    float transparency = 1;         // opacity factor of transparent surfaces
+    float replacementBrightness = 1; // gain of the replacement looks (night vision)
 };
 
 // One thing the interface draws over the views, in pixels from the top-left corner;

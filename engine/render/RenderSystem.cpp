@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderTextures.h"
+#include "engine/render/ScreenOverlay.h"
 #include "engine/render/ShaderGlobals.h"
 
 #include <algorithm>
@@ -28,19 +30,82 @@ void RenderSystem::SetWorldMesh(GameObject* meshOwner, const std::vector<Vector3
     ++worldRevision;
 }
 
-void RenderSystem::AddView(const Transform& at, const Camera& settings) {
+namespace {
+
+SurfaceKind KindOf(std::string_view renderType) {
+    if (renderType == RenderTypes::Opaque) return SurfaceKind::Opaque;
+    if (renderType == RenderTypes::Collectible) return SurfaceKind::Collectible;
+    if (renderType == RenderTypes::Transparent) return SurfaceKind::Transparent;
+    return SurfaceKind::Other;
+}
+
+// Lays `top` over `below` as if each were drawn in turn, so one quad stands for both.
+Color Over(Color below, Color top) {
+    const float alpha = 1 - (1 - below.a) * (1 - top.a);
+    if (alpha <= 0) return Color::Clear();
+    const float kept = below.a * (1 - top.a);
+    return {(below.r * kept + top.r * top.a) / alpha, (below.g * kept + top.g * top.a) / alpha,
+            (below.b * kept + top.b * top.a) / alpha, alpha};
+}
+
+const std::string* NameOrNull(const std::string& name) { return name.empty() ? nullptr : &name; }
+
+// Render-texture views first, then the screen's; by depth within each.
+bool DrawsBefore(const CameraView& a, const CameraView& b) {
+    const bool aOffscreen = a.targetTexture != nullptr, bOffscreen = b.targetTexture != nullptr;
+    if (aOffscreen != bOffscreen) return aOffscreen;
+    return a.depth < b.depth;
+}
+
+} // namespace
+
+void RenderSystem::AddView(const GameObject& at, const Camera& settings) {
     CameraView view;
-    view.position = at.Position();
-    view.view = Matrix4::View(view.position, at.Rotation());
+    const Transform& t = at.transform();
+    view.position = t.Position();
+    view.view = Matrix4::View(view.position, t.Rotation());
     view.rect = settings.rect;
-    const float width = static_cast<float>(frame.surfaceWidth) * settings.rect.width;
-    const float height = static_cast<float>(frame.surfaceHeight) * settings.rect.height;
+    view.targetTexture = NameOrNull(settings.targetTexture);
+    const TextureSize surface{frame.surfaceWidth, frame.surfaceHeight};
+    const TextureSize target = view.targetTexture ? RenderTextures::SizeOf(settings.targetTexture, surface) : surface;
+    view.targetWidth = target.width;
+    view.targetHeight = target.height;
+    const float width = static_cast<float>(target.width) * settings.rect.width;
+    const float height = static_cast<float>(target.height) * settings.rect.height;
     const float aspect = height > 0 && width > 0 ? width / height : 1.0f;
     view.projection = Matrix4::Perspective(settings.fieldOfView, aspect, settings.nearClip, settings.farClip);
     view.clearColor = settings.backgroundColor;
     view.depth = settings.depth;
     view.cullingMask = settings.cullingMask;
+    view.replacementShader = NameOrNull(settings.replacementShader);
+    view.replacementTag = view.replacementShader ? &settings.replacementTag : nullptr;
+    for (const auto& component : at.Components()) {
+        if (component->IsDestroyed() || !component->enabled()) continue;
+        if (const auto* overlay = dynamic_cast<const ScreenOverlay*>(component.get())) {
+            view.overlay = Over(view.overlay, overlay->OverlayColor());
+        }
+    }
     frame.cameras.push_back(view);
+}
+
+void RenderSystem::AddDraw(const GameObject& object, const MeshRenderer& renderer) {
+    const Material& material = renderer.material;
+    DrawItem item;
+    const Transform& t = object.transform();
+    item.model = Matrix4::TRS(t.Position(), t.Rotation(), t.LossyScale());
+    item.mesh = &renderer.mesh;
+    item.color = material.color;
+    item.layer = object.layer();
+    item.kind = KindOf(material.renderType);
+    item.renderType = &material.renderType;
+    item.texture = NameOrNull(material.texture);
+    item.uvOffset[0] = material.offsetX;
+    item.uvOffset[1] = material.offsetY;
+    item.uvScale[0] = material.scaleX;
+    item.uvScale[1] = material.scaleY;
+    item.outlineWidth = std::max(0.0f, material.GetFloat(Material::OutlineWidthProperty));
+    item.unlit = material.unlit;
+    frame.draws.push_back(item);
 }
 
 void RenderSystem::GatherScene(const Scene& scene) {
@@ -50,23 +115,31 @@ void RenderSystem::GatherScene(const Scene& scene) {
             if (component->IsDestroyed() || !component->enabled()) continue;
             Component* c = component.get();
             if (const auto* mesh = dynamic_cast<const MeshRenderer*>(c)) {
-                DrawItem item;
-                const Transform& t = object->transform();
-                item.model = Matrix4::TRS(t.Position(), t.Rotation(), t.LossyScale());
-                item.mesh = &mesh->mesh;
-                item.color = mesh->material.color;
-                item.layer = object->layer();
-                frame.draws.push_back(item);
+                AddDraw(*object, *mesh);
             } else if (const auto* light = dynamic_cast<const Light*>(c)) {
                 const Color lit = light->color;
                 frame.lights.push_back({object->transform().Position(),
                                         {lit.r * light->intensity, lit.g * light->intensity, lit.b * light->intensity, 1},
                                         light->range});
             } else if (const auto* camera = dynamic_cast<const Camera*>(c)) {
-                if (camera->targetTexture.empty()) AddView(object->transform(), *camera);
+                AddView(*object, *camera);
             }
         }
     }
+}
+
+void RenderSystem::GatherLook() {
+    FrameLook& look = frame.look;
+    look.falloffFactor = ShaderGlobals::GetFloat("_FalloffFactor", defaults.falloffFactor);
+    look.falloffColor = ShaderGlobals::GetColor("_FalloffColor", defaults.falloffColor);
+    look.desaturation = std::clamp(ShaderGlobals::GetFloat("_DesaturationLevel", defaults.desaturation), 0.0f, 1.0f);
+    // The blackout dims the level through its own global, on top of the player's brightness.
+    look.brightness =
+        ShaderGlobals::GetFloat("_ShaderBrightness", defaults.brightness) * ShaderGlobals::GetFloat("_BlackoutBrightness", 1);
+    look.ambient = defaults.ambient;
+    look.collectibleBlink = ShaderGlobals::GetFloat("_CollectibleBlink", 0);
+    look.transparency = std::clamp(ShaderGlobals::GetFloat("_CharlieTransparency", 1), 0.0f, 1.0f);
+    look.replacementBrightness = ShaderGlobals::GetFloat("_Bright", 0) == 1 ? ShaderGlobals::GetFloat("_Brightness", 1) : 1;
 }
 
 const RenderFrame& RenderSystem::Gather() {
@@ -82,12 +155,12 @@ const RenderFrame& RenderSystem::Gather() {
             if (!eyes) eyes = owner.PersistentScene().FindWithTag("MainCamera");
             mainCamera = Handle<GameObject>(eyes);
         }
-        if (eyes) AddView(eyes->transform(), fallbackSettings);
+        if (eyes) AddView(*eyes, fallbackSettings);
     }
     // An insertion sort: a handful of views, cameras of equal depth keep their scene order,
     // and unlike std::stable_sort it needs no buffer.
     for (size_t i = 1; i < frame.cameras.size(); ++i) {
-        for (size_t j = i; j > 0 && frame.cameras[j].depth < frame.cameras[j - 1].depth; --j) {
+        for (size_t j = i; j > 0 && DrawsBefore(frame.cameras[j], frame.cameras[j - 1]); --j) {
             std::swap(frame.cameras[j], frame.cameras[j - 1]);
         }
     }
@@ -103,12 +176,7 @@ const RenderFrame& RenderSystem::Gather() {
         frame.world.layer = world->layer();
     }
 
-    // The blackout dims the level through its own global, on top of the player's brightness.
-    frame.look.falloffFactor = ShaderGlobals::GetFloat("_FalloffFactor", defaults.falloffFactor);
-    frame.look.falloffColor = ShaderGlobals::GetColor("_FalloffColor", defaults.falloffColor);
-    frame.look.brightness =
-        ShaderGlobals::GetFloat("_ShaderBrightness", defaults.brightness) * ShaderGlobals::GetFloat("_BlackoutBrightness", 1);
-    frame.look.ambient = defaults.ambient;
+    GatherLook();
 
     frame.ui.clear();
     if (uiSource) uiSource->GatherUi(owner, frame);

@@ -2,10 +2,11 @@
 // Rendering as a frame system: at the render phase it gathers what the active and the
 // kept scenes show and hands it to the backend.
 //
-// The views are the enabled cameras that draw to the screen (a camera with a target
-// texture is skipped until render textures exist). A scene whose cameras are all off
-// but which has an object tagged "MainCamera" is seen from that object with the default
-// camera settings, so a level always shows through the player's eyes.
+// The views are the enabled cameras: those with a target texture draw into it (sized by
+// RenderTextures, the screen's size by default) before those that draw to the screen.
+// A scene whose cameras are all off but which has an object tagged "MainCamera" is seen
+// from that object with the default camera settings, so a level always shows through
+// the player's eyes. Each view carries the overlays (ScreenOverlay) on its object.
 
 #include "engine/core/Engine.h"
 #include "engine/core/Handle.h"
@@ -16,11 +17,13 @@
 namespace ng {
 
 class GameObject;
+class MeshRenderer;
 
 // Defaults for the look globals a scene has not set: dark-ish, with the fog in black.
 struct LookDefaults {
     float falloffFactor = 0.12f;
     Color falloffColor = Color::Black();
+    float desaturation = 0.3f;
     float brightness = 1;
     Color ambient = {0.07f, 0.07f, 0.09f, 1};
     Color worldColor = {0.62f, 0.58f, 0.52f, 1};
@@ -59,7 +62,9 @@ public:
 
 private:
     void GatherScene(const Scene& scene);
-    void AddView(const Transform& at, const Camera& settings);
+    void AddView(const GameObject& at, const Camera& settings);
+    void AddDraw(const GameObject& object, const MeshRenderer& renderer);
+    void GatherLook();
 
     Engine& owner;
     Renderer& renderer;

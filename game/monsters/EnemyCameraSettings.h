@@ -16,7 +16,7 @@ public:
     Handle<Camera> cam;
     float shift = 0; // viewport x offset, used only with two monsters
     // The night-vision look, given when the monster has not set one of its own.
-    std::string nightVisionShader = "NightVision";
+    std::string nightVisionShader = "MonsterVision";
 
     void Awake() override;
     void Start() override;

@@ -59,6 +59,7 @@ void AddEyes(Scene& scene) {
     }
     for (GameObject* spot : spots) {
         if (!spot->GetComponent<MeshRenderer>()) spot->AddComponent<MeshRenderer>()->mesh = "eye";
+        spot->GetComponent<MeshRenderer>()->material.renderType = RenderTypes::Collectible;
         if (!spot->GetComponent<Eye>()) spot->AddComponent<Eye>();
     }
     if (!scene.FindObjectOfType<EyesManager>(true)) scene.CreateGameObject("EyesManager")->AddComponent<EyesManager>();

@@ -56,6 +56,7 @@ MeshRenderer* EnsureRenderer(GameObject& object, const char* mesh) {
 void AddBag(Scene& scene, GameObject& bag) {
     if (bag.GetComponent<MoneyBag>()) return;
     MeshRenderer* mesh = EnsureRenderer(bag, "bag");
+    mesh->material.renderType = RenderTypes::Collectible;
     GameObject* treats = scene.CreateGameObject("Treats", &bag);
     treats->AddComponent<MeshRenderer>()->mesh = "treats";
     treats->SetActive(false);

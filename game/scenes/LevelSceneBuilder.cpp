@@ -13,6 +13,8 @@
 #include "game/prefabs/PlayerPrefab.h"
 #include "game/prefabs/WorldLightPrefabs.h"
 #include "game/prefabs/WorldPrefabs.h"
+#include "game/render/CollectibleBlink.h"
+#include "game/render/FalloffSettings.h"
 #include "game/scenes/LevelNavigation.h"
 #include "game/world/FloorManager.h"
 
@@ -115,6 +117,8 @@ void BringToLife(Scene& scene) {
     Prefabs::AddEnemyCameras(scene);
     Prefabs::Blackout(scene);
     Prefabs::WireFloorManager(scene);
+    scene.CreateGameObject("FalloffSettings")->AddComponent<FalloffSettings>();
+    scene.CreateGameObject("CollectibleBlink")->AddComponent<CollectibleBlink>();
 }
 
 } // namespace

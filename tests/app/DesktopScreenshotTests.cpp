@@ -51,11 +51,13 @@ struct Picture {
     std::vector<unsigned char> rgb;
 };
 
-// Takes a 320x180 screenshot of the Mansion after a few frames, with `extra` arguments.
+// Takes a 320x180 screenshot of the Mansion after `frames` frames, with `extra` arguments.
 bool Shoot(const ng::test::TempFolder& folder, const std::string& name, const std::string& extra, Picture& picture,
-           std::string& log) {
+           std::string& log, int frames = 5) {
     const std::filesystem::path shot = folder.Path() / name;
-    if (RunGame(folder, "--windowed --size 320x180 --scene Mansion --screenshot '" + shot.string() + "' --frames 5 " + extra, log) != 0) {
+    if (RunGame(folder, "--windowed --size 320x180 --scene Mansion --screenshot '" + shot.string() + "' --frames " +
+                            std::to_string(frames) + " " + extra,
+                log) != 0) {
         return false;
     }
     int channels = 0;
@@ -107,12 +109,39 @@ TEST(DesktopScreenshotTest, TheHudDrawsTheBagCounterAtTheTopAndTheCrosshairInThe
     EXPECT_EQ(BrightPixels(withHud, 0, 120, 100, 180), BrightPixels(without, 0, 120, 100, 180));
 }
 
+// Brightest minus darkest pixel sum: 0 for a screen of one colour.
+int Spread(const Picture& picture) {
+    int darkest = 255 * 3, brightest = 0;
+    for (size_t i = 0; i + 2 < picture.rgb.size(); i += 3) {
+        const int grey = picture.rgb[i] + picture.rgb[i + 1] + picture.rgb[i + 2];
+        darkest = std::min(darkest, grey);
+        brightest = std::max(brightest, grey);
+    }
+    return brightest - darkest;
+}
+
+// The level opens under the fader's black, which clears over two seconds; the stats line
+// tells what the last frame cost the driver, the level in one draw call.
+TEST(DesktopScreenshotTest, TheLevelFadesInFromBlackAndTheStatsCountTheDrawCalls) {
+    if (!HaveXvfbRun()) GTEST_SKIP() << "xvfb-run is not installed";
+    ng::test::TempFolder folder;
+    Picture opening, cleared;
+    std::string log;
+    ASSERT_TRUE(Shoot(folder, "opening.png", "--no-hud", opening, log, 1)) << log;
+    // The first frame has taken one step of the fade already: 119/120 covered, all but black.
+    EXPECT_LE(Spread(opening), 12) << "covered on the first frame";
+    ASSERT_TRUE(Shoot(folder, "cleared.png", "--no-hud --stats", cleared, log, 150)) << log;
+    EXPECT_GE(Spread(cleared), 24) << "the level shows once the fade is over";
+    EXPECT_NE(log.find("draw calls in 1 views (level 1)"), std::string::npos) << log;
+}
+
 TEST(DesktopScreenshotTest, TheMansionIsDrawnIntoAScreenshotOfTheWindowSize) {
     if (!HaveXvfbRun()) GTEST_SKIP() << "xvfb-run is not installed";
     ng::test::TempFolder folder;
     const std::filesystem::path shot = folder.Path() / "shot.png";
     std::string log;
-    ASSERT_EQ(RunGame(folder, "--windowed --size 320x180 --scene Mansion --screenshot '" + shot.string() + "' --frames 5", log), 0)
+    // Past the level's two-second fade-in.
+    ASSERT_EQ(RunGame(folder, "--windowed --size 320x180 --scene Mansion --screenshot '" + shot.string() + "' --frames 150", log), 0)
         << log;
     ASSERT_TRUE(std::filesystem::exists(shot)) << log;
 

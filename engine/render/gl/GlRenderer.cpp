@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/ProceduralMesh.h"
-#include "engine/render/gl/GlShader.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,102 +10,48 @@ namespace ng::gl {
 
 namespace {
 
-constexpr const char* VertexSource = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-uniform mat4 uModel;
-uniform mat4 uViewProjection;
-out vec3 vWorld;
-void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
-    vWorld = world.xyz;
-    gl_Position = uViewProjection * world;
-}
-)";
-
-// Flat normals from the screen-space derivatives, turned toward the viewer: every mesh
-// is two-sided and none carries normals yet. Light fades to nothing at its range; the
-// fog (the falloff into darkness the game tunes) goes with the distance to the eye.
-constexpr const char* FragmentSource = R"(#version 330 core
-const int MaxLights = 32;
-in vec3 vWorld;
-uniform vec3 uCameraPosition;
-uniform vec4 uColor;
-uniform int uLightCount;
-uniform vec4 uLightPositionRange[MaxLights];
-uniform vec3 uLightColor[MaxLights];
-uniform vec3 uAmbient;
-uniform vec3 uFogColor;
-uniform float uFalloff;
-uniform float uBrightness;
-out vec4 fragColor;
-void main() {
-    vec3 toEye = uCameraPosition - vWorld;
-    vec3 normal = normalize(cross(dFdx(vWorld), dFdy(vWorld)));
-    if (dot(normal, toEye) < 0.0) normal = -normal;
-    vec3 light = uAmbient;
-    for (int i = 0; i < uLightCount; ++i) {
-        vec3 toLight = uLightPositionRange[i].xyz - vWorld;
-        float distance = length(toLight);
-        float reach = distance / uLightPositionRange[i].w;
-        float fade = clamp(1.0 - reach * reach, 0.0, 1.0);
-        light += uLightColor[i] * max(dot(normal, toLight / max(distance, 1e-4)), 0.0) * fade * fade;
-    }
-    vec3 lit = uColor.rgb * light * uBrightness;
-    float fog = 1.0 - exp(-uFalloff * length(toEye));
-    fragColor = vec4(mix(lit, uFogColor, clamp(fog, 0.0, 1.0)), 1.0);
-}
-)";
-
-GpuMesh Upload(const Vector3* positions, size_t vertexCount, const uint32_t* indices, size_t indexCount) {
-    GpuMesh mesh;
-    glGenVertexArrays(1, &mesh.vertexArray);
-    glGenBuffers(1, &mesh.vertexBuffer);
-    glGenBuffers(1, &mesh.indexBuffer);
-    glBindVertexArray(mesh.vertexArray);
-    glBindBuffer(GL_ARRAY_BUFFER, mesh.vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexCount * sizeof(Vector3)), positions, GL_STATIC_DRAW);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vector3), nullptr);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indexBuffer);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexCount * sizeof(uint32_t)), indices, GL_STATIC_DRAW);
-    glBindVertexArray(0);
-    mesh.indexCount = static_cast<GLsizei>(indexCount);
-    return mesh;
-}
-
-void Release(GpuMesh& mesh) {
-    glDeleteVertexArrays(1, &mesh.vertexArray);
-    glDeleteBuffers(1, &mesh.vertexBuffer);
-    glDeleteBuffers(1, &mesh.indexBuffer);
-    mesh = {};
-}
+constexpr Color OutlineColor = {1.0f, 0.86f, 0.35f, 1};
+// An outline width is this many clip units of the view's height (2 units in all), so the
+// highlight's largest width (0.007) is a rim of about 2% of the view's height.
+constexpr float OutlineClipPerWidth = 6;
+// The one replacement look the renderer has, and the material key it is chosen by.
+constexpr std::string_view MonsterVisionLook = "MonsterVision";
+constexpr std::string_view ReplacementKey = "RenderType";
 
 bool Seen(uint32_t cullingMask, int layer) { return layer >= 0 && layer < 32 && ((cullingMask >> layer) & 1u); }
 
+Vector3 TranslationOf(const Matrix4& model) { return {model.At(0, 3), model.At(1, 3), model.At(2, 3)}; }
+
 } // namespace
 
+SurfaceProgram* GlRenderer::Look::For(SurfaceKind kind) const {
+    switch (kind) {
+    case SurfaceKind::Opaque: return opaque;
+    case SurfaceKind::Collectible: return collectible;
+    case SurfaceKind::Transparent: return transparent;
+    case SurfaceKind::Other: return other;
+    }
+    return nullptr;
+}
+
 GlRenderer::GlRenderer(const std::string& fontPath) : ui(fontPath) {
-    static_assert(sizeof(Vector3) == 3 * sizeof(float), "positions are uploaded as packed floats");
-    program = BuildProgram(VertexSource, FragmentSource);
-    if (!program) return;
-    const auto at = [this](const char* name) { return glGetUniformLocation(program, name); };
-    uniforms.model = at("uModel");
-    uniforms.viewProjection = at("uViewProjection");
-    uniforms.cameraPosition = at("uCameraPosition");
-    uniforms.color = at("uColor");
-    uniforms.lightCount = at("uLightCount");
-    uniforms.lightPositionRange = at("uLightPositionRange");
-    uniforms.lightColor = at("uLightColor");
-    uniforms.ambient = at("uAmbient");
-    uniforms.fogColor = at("uFogColor");
-    uniforms.falloff = at("uFalloff");
-    uniforms.brightness = at("uBrightness");
+    surface = BuildSurfaceProgram();
+    nightVision = BuildNightVisionProgram();
+    outline = BuildOutlineProgram();
+    overlay = BuildOverlayProgram();
+    glGenVertexArrays(1, &emptyVertexArray);
+    ownLook = {&surface, &surface, &surface, &surface, true, false};
+    // Unknown render types are left out, as a replacement by type does.
+    monsterVision = {&nightVision, &nightVision, &nightVision, nullptr, false, true};
 }
 
 GlRenderer::~GlRenderer() {
     for (auto& [name, mesh] : meshes) Release(mesh);
     if (world.vertexArray) Release(world);
-    if (program) glDeleteProgram(program);
+    glDeleteVertexArrays(1, &emptyVertexArray);
+    for (GLuint program : {surface.id, nightVision.id, outline.id, overlay.id}) {
+        if (program) glDeleteProgram(program);
+    }
 }
 
 const GpuMesh& GlRenderer::MeshNamed(const std::string& name) {
@@ -123,7 +68,19 @@ void GlRenderer::UploadWorld(const WorldMeshView& view) {
     worldRevision = view.revision;
 }
 
-void GlRenderer::UploadLights(const RenderFrame& frame, const CameraView& view) {
+const GlRenderer::Look& GlRenderer::LookOf(const CameraView& view) {
+    if (!view.replacementShader) return ownLook;
+    const bool byRenderType = view.replacementTag && *view.replacementTag == ReplacementKey;
+    if (*view.replacementShader == MonsterVisionLook && byRenderType) return monsterVision;
+    if (unknownLooks.find(*view.replacementShader) == unknownLooks.end()) {
+        Log::Warning("camera: no replacement look \"" + *view.replacementShader + "\" by \"" +
+                     (view.replacementTag ? *view.replacementTag : std::string()) + "\", drawn with the materials' own look");
+        unknownLooks.emplace(*view.replacementShader);
+    }
+    return ownLook;
+}
+
+void GlRenderer::SortLights(const RenderFrame& frame, const CameraView& view) {
     lightOrder.resize(frame.lights.size());
     for (size_t i = 0; i < lightOrder.size(); ++i) lightOrder[i] = static_cast<int>(i);
     const size_t used = std::min<size_t>(lightOrder.size(), MaxLights);
@@ -144,19 +101,97 @@ void GlRenderer::UploadLights(const RenderFrame& frame, const CameraView& view) 
         lightColor[i * 3 + 1] = light.color.g;
         lightColor[i * 3 + 2] = light.color.b;
     }
-    const auto count = static_cast<GLsizei>(used);
-    glUniform1i(uniforms.lightCount, count);
-    if (count > 0) {
-        glUniform4fv(uniforms.lightPositionRange, count, lightPositionRange.data());
-        glUniform3fv(uniforms.lightColor, count, lightColor.data());
+    usedLights = static_cast<GLsizei>(used);
+}
+
+void GlRenderer::Use(SurfaceProgram& program, const Look& look, const RenderFrame& frame, const CameraView& view) {
+    if (current != &program) {
+        glUseProgram(program.id);
+        current = &program;
+    }
+    if (program.preparedView == viewIndex) return;
+    // The view's own values, once per program and view.
+    program.preparedView = viewIndex;
+    const FrameLook& globals = frame.look;
+    glUniformMatrix4fv(program.viewProjection, 1, GL_FALSE, viewProjection.Data());
+    glUniform3f(program.cameraPosition, view.position.x, view.position.y, view.position.z);
+    glUniform3f(program.ambient, globals.ambient.r, globals.ambient.g, globals.ambient.b);
+    glUniform3f(program.fogColor, globals.falloffColor.r, globals.falloffColor.g, globals.falloffColor.b);
+    glUniform1f(program.falloff, globals.falloffFactor);
+    glUniform1f(program.brightness, look.replacementBright ? globals.replacementBrightness : globals.brightness);
+    glUniform1f(program.desaturation, globals.desaturation);
+    glUniform1i(program.lightCount, usedLights);
+    if (usedLights > 0) {
+        glUniform4fv(program.lightPositionRange, usedLights, lightPositionRange.data());
+        glUniform3fv(program.lightColor, usedLights, lightColor.data());
     }
 }
 
+void GlRenderer::Elements(const GpuMesh& mesh) {
+    glBindVertexArray(mesh.vertexArray);
+    glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
+    ++stats.drawCalls;
+}
+
+void GlRenderer::DrawSurface(const SurfaceProgram& program, const RenderFrame& frame, const DrawItem& item, const GpuMesh& mesh) {
+    glUniformMatrix4fv(program.model, 1, GL_FALSE, item.model.Data());
+    glUniform4f(program.color, item.color.r, item.color.g, item.color.b, item.color.a);
+    glUniform1f(program.glow, item.kind == SurfaceKind::Collectible ? frame.look.collectibleBlink : 0.0f);
+    glUniform1f(program.alpha, item.kind == SurfaceKind::Transparent ? frame.look.transparency : 1.0f);
+    glUniform1i(program.unlit, item.unlit ? 1 : 0);
+    // A camera never samples the texture it is drawing into.
+    GLuint texture = 0;
+    if (item.texture && !(currentTarget && *currentTarget == *item.texture)) texture = targets.TextureOf(*item.texture);
+    glUniform1i(program.textured, texture ? 1 : 0);
+    if (texture) {
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glUniform4f(program.uvTransform, item.uvOffset[0], item.uvOffset[1], item.uvScale[0], item.uvScale[1]);
+        glUniform4f(program.meshBounds, mesh.centre.x, mesh.centre.y, mesh.size.x, mesh.size.y);
+    }
+    Elements(mesh);
+}
+
+void GlRenderer::DrawOutline(const DrawItem& item, const GpuMesh& mesh, float aspect) {
+    glUseProgram(outline.id);
+    current = nullptr;
+    glUniformMatrix4fv(outline.model, 1, GL_FALSE, item.model.Data());
+    glUniformMatrix4fv(outline.viewProjection, 1, GL_FALSE, viewProjection.Data());
+    glUniform3f(outline.centre, mesh.centre.x, mesh.centre.y, mesh.centre.z);
+    glUniform1f(outline.width, item.outlineWidth * OutlineClipPerWidth);
+    glUniform1f(outline.aspect, aspect);
+    glUniform4f(outline.color, OutlineColor.r, OutlineColor.g, OutlineColor.b, OutlineColor.a);
+    glDepthMask(GL_FALSE);
+    Elements(mesh);
+    glDepthMask(GL_TRUE);
+}
+
+void GlRenderer::DrawOverlay(Color color) {
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glUseProgram(overlay.id);
+    current = nullptr;
+    glUniform4f(overlay.color, color.r, color.g, color.b, std::min(color.a, 1.0f));
+    glBindVertexArray(emptyVertexArray);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++stats.drawCalls;
+    glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+}
+
 void GlRenderer::DrawView(const RenderFrame& frame, const CameraView& view) {
-    const auto x = static_cast<GLint>(std::lround(view.rect.x * static_cast<float>(frame.surfaceWidth)));
-    const auto y = static_cast<GLint>(std::lround(view.rect.y * static_cast<float>(frame.surfaceHeight)));
-    const auto width = static_cast<GLsizei>(std::lround(view.rect.width * static_cast<float>(frame.surfaceWidth)));
-    const auto height = static_cast<GLsizei>(std::lround(view.rect.height * static_cast<float>(frame.surfaceHeight)));
+    if (view.targetTexture) {
+        const RenderTarget* target = targets.Ensure(*view.targetTexture, view.targetWidth, view.targetHeight);
+        if (!target) return;
+        glBindFramebuffer(GL_FRAMEBUFFER, target->framebuffer);
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+    const auto across = static_cast<float>(view.targetWidth), down = static_cast<float>(view.targetHeight);
+    const auto x = static_cast<GLint>(std::lround(view.rect.x * across));
+    const auto y = static_cast<GLint>(std::lround(view.rect.y * down));
+    const auto width = static_cast<GLsizei>(std::lround(view.rect.width * across));
+    const auto height = static_cast<GLsizei>(std::lround(view.rect.height * down));
     if (width <= 0 || height <= 0) return;
     glViewport(x, y, width, height);
     glScissor(x, y, width, height);
@@ -164,50 +199,77 @@ void GlRenderer::DrawView(const RenderFrame& frame, const CameraView& view) {
     glClearColor(view.clearColor.r, view.clearColor.g, view.clearColor.b, view.clearColor.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glDisable(GL_SCISSOR_TEST);
-    if (!program) return;
+    ++stats.views;
+    if (!Ready()) return;
 
-    glUseProgram(program);
-    const Matrix4 viewProjection = view.projection * view.view;
-    glUniformMatrix4fv(uniforms.viewProjection, 1, GL_FALSE, viewProjection.Data());
-    glUniform3f(uniforms.cameraPosition, view.position.x, view.position.y, view.position.z);
-    glUniform3f(uniforms.ambient, frame.look.ambient.r, frame.look.ambient.g, frame.look.ambient.b);
-    glUniform3f(uniforms.fogColor, frame.look.falloffColor.r, frame.look.falloffColor.g, frame.look.falloffColor.b);
-    glUniform1f(uniforms.falloff, frame.look.falloffFactor);
-    glUniform1f(uniforms.brightness, frame.look.brightness);
-    UploadLights(frame, view);
+    ++viewIndex;
+    current = nullptr;
+    currentTarget = view.targetTexture;
+    viewProjection = view.projection * view.view;
+    const float aspect = static_cast<float>(width) / static_cast<float>(height);
+    SortLights(frame, view);
+    const Look& look = LookOf(view);
 
-    if (frame.world.vertices && !frame.world.indices->empty() && Seen(view.cullingMask, frame.world.layer)) {
+    if (frame.world.vertices && !frame.world.indices->empty() && Seen(view.cullingMask, frame.world.layer) && look.opaque) {
         UploadWorld(frame.world);
-        glUniformMatrix4fv(uniforms.model, 1, GL_FALSE, frame.world.model.Data());
-        glUniform4f(uniforms.color, frame.world.color.r, frame.world.color.g, frame.world.color.b, frame.world.color.a);
-        glBindVertexArray(world.vertexArray);
-        glDrawElements(GL_TRIANGLES, world.indexCount, GL_UNSIGNED_INT, nullptr);
+        Use(*look.opaque, look, frame, view);
+        const DrawItem level{frame.world.model, nullptr, frame.world.color, frame.world.layer};
+        DrawSurface(*look.opaque, frame, level, world);
+        ++stats.worldDraws;
     }
-    for (const DrawItem& item : frame.draws) {
-        if (!Seen(view.cullingMask, item.layer)) continue;
+    transparentOrder.clear();
+    for (size_t i = 0; i < frame.draws.size(); ++i) {
+        const DrawItem& item = frame.draws[i];
+        SurfaceProgram* program = look.For(item.kind);
+        if (!program || !Seen(view.cullingMask, item.layer)) continue;
+        if (item.kind == SurfaceKind::Transparent) {
+            transparentOrder.push_back(static_cast<int>(i));
+            continue;
+        }
         const GpuMesh& mesh = MeshNamed(*item.mesh);
-        glUniformMatrix4fv(uniforms.model, 1, GL_FALSE, item.model.Data());
-        glUniform4f(uniforms.color, item.color.r, item.color.g, item.color.b, item.color.a);
-        glBindVertexArray(mesh.vertexArray);
-        glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
+        if (look.outlines && item.outlineWidth > 0) DrawOutline(item, mesh, aspect);
+        Use(*program, look, frame, view);
+        DrawSurface(*program, frame, item, mesh);
     }
+    if (!transparentOrder.empty()) {
+        // Back to front, so nearer glass blends over what lies behind it.
+        const auto distance = [&](int index) {
+            return Vector3::SqrDistance(TranslationOf(frame.draws[static_cast<size_t>(index)].model), view.position);
+        };
+        std::sort(transparentOrder.begin(), transparentOrder.end(), [&](int a, int b) { return distance(a) > distance(b); });
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        for (int index : transparentOrder) {
+            const DrawItem& item = frame.draws[static_cast<size_t>(index)];
+            SurfaceProgram& program = *look.transparent;
+            Use(program, look, frame, view);
+            DrawSurface(program, frame, item, MeshNamed(*item.mesh));
+        }
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+    }
+    if (view.overlay.a > 0) DrawOverlay(view.overlay);
     glBindVertexArray(0);
+    glBindTexture(GL_TEXTURE_2D, 0);
 }
 
 void GlRenderer::Draw(const RenderFrame& frame) {
+    stats = {};
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glDisable(GL_CULL_FACE); // the level's triangles are two-sided
     if (frame.cameras.empty()) {
         // Nothing looks at the scene: black, as an empty screen is.
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, frame.surfaceWidth, frame.surfaceHeight);
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        ui.Draw(frame);
-        return;
+    } else {
+        for (const CameraView& view : frame.cameras) DrawView(frame, view);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
-    for (const CameraView& view : frame.cameras) DrawView(frame, view);
-    ui.Draw(frame);
+    stats.drawCalls += ui.Draw(frame);
 }
 
 } // namespace ng::gl

@@ -142,8 +142,8 @@ void GlUiPass::AddText(const UiDraw& draw) {
     }
 }
 
-void GlUiPass::Draw(const RenderFrame& frame) {
-    if (!program || frame.ui.empty() || frame.surfaceWidth <= 0 || frame.surfaceHeight <= 0) return;
+int GlUiPass::Draw(const RenderFrame& frame) {
+    if (!program || frame.ui.empty() || frame.surfaceWidth <= 0 || frame.surfaceHeight <= 0) return 0;
     vertices.clear();
     for (const UiDraw& draw : frame.ui) {
         switch (draw.kind) {
@@ -160,7 +160,7 @@ void GlUiPass::Draw(const RenderFrame& frame) {
         case UiDrawKind::Text: AddText(draw); break;
         }
     }
-    if (vertices.empty()) return;
+    if (vertices.empty()) return 0;
 
     glViewport(0, 0, frame.surfaceWidth, frame.surfaceHeight);
     glDisable(GL_DEPTH_TEST);
@@ -178,6 +178,7 @@ void GlUiPass::Draw(const RenderFrame& frame) {
     glBindTexture(GL_TEXTURE_2D, 0);
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
+    return 1;
 }
 
 } // namespace ng::gl

@@ -24,7 +24,8 @@ public:
     GlUiPass& operator=(const GlUiPass&) = delete;
 
     bool HasFont() const { return hasFont; }
-    void Draw(const RenderFrame& frame);
+    // Returns the draw calls it made (none or one).
+    int Draw(const RenderFrame& frame);
 
 private:
     struct Glyph {

@@ -3,7 +3,10 @@
 #include "AllocationCounter.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Light.h"
+#include "engine/core/Log.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderTextures.h"
+#include "engine/render/ScreenOverlay.h"
 #include "engine/render/ShaderGlobals.h"
 #include "engine/render/headless/HeadlessRenderer.h"
 
@@ -44,6 +47,11 @@ protected:
     std::unique_ptr<RenderSystem> rendering = std::make_unique<RenderSystem>(engine, backend);
 };
 
+struct Tint final : ScreenOverlay {
+    Color tint;
+    Color OverlayColor() const override { return tint; }
+};
+
 std::vector<float> DepthsOf(const RenderFrame& frame) {
     std::vector<float> depths;
     for (const CameraView& view : frame.cameras) depths.push_back(view.depth);
@@ -52,14 +60,100 @@ std::vector<float> DepthsOf(const RenderFrame& frame) {
 
 } // namespace
 
-TEST_F(RenderSystemTest, ViewsComeInDepthOrderAndOnlyFromCamerasThatDrawToTheScreen) {
+TEST_F(RenderSystemTest, ViewsIntoRenderTexturesComeFirstThenTheScreensEachInDepthOrder) {
     MakeCamera(5);
     MakeCamera(-1);
     MakeCamera(2);
     MakeCamera(0)->SetEnabled(false);
     MakeCamera(1)->gameObject().SetActive(false);
+    MakeCamera(7)->targetTexture = "PixelView";
     MakeCamera(3)->targetTexture = "MonsterView";
-    EXPECT_EQ(DepthsOf(rendering->Gather()), (std::vector<float>{-1, 2, 5}));
+    const RenderFrame& frame = rendering->Gather();
+    EXPECT_EQ(DepthsOf(frame), (std::vector<float>{3, 7, -1, 2, 5}));
+    ASSERT_NE(frame.cameras[0].targetTexture, nullptr);
+    EXPECT_EQ(*frame.cameras[0].targetTexture, "MonsterView");
+    EXPECT_EQ(frame.cameras[2].targetTexture, nullptr);
+}
+
+TEST_F(RenderSystemTest, ARenderTextureViewTakesItsDefinedSizeOrTheScreens) {
+    Camera* pixel = MakeCamera(0);
+    pixel->targetTexture = "PixelView";
+    pixel->rect = {0, 0, 1, 1};
+    Camera* monster = MakeCamera(1);
+    monster->targetTexture = "MonsterView";
+    RenderTextures::Define("PixelView", 80, 45);
+    {
+        LogCapture log;
+        RenderTextures::Define("MonsterView", 0, 10);
+        EXPECT_TRUE(log.Contains("MonsterView")) << "a size of no pixels is refused aloud";
+    }
+    const RenderFrame& frame = rendering->Gather();
+    ASSERT_EQ(frame.cameras.size(), 2u);
+    EXPECT_EQ(frame.cameras[0].targetWidth, 80);
+    EXPECT_EQ(frame.cameras[0].targetHeight, 45);
+    EXPECT_NEAR(frame.cameras[0].projection.At(1, 1) / frame.cameras[0].projection.At(0, 0), 80.0f / 45.0f, 1e-5f);
+    EXPECT_EQ(frame.cameras[1].targetWidth, 320) << "undefined: the screen's size";
+    EXPECT_EQ(frame.cameras[1].targetHeight, 180);
+    RenderTextures::Clear();
+}
+
+TEST_F(RenderSystemTest, AViewCarriesItsReplacementShadingAndTheOverlaysOnItsCamera) {
+    Camera* player = MakeCamera(0);
+    Camera* monster = MakeCamera(1);
+    monster->SetReplacementShader("MonsterVision", "RenderType");
+    auto* fade = player->gameObject().AddComponent<Tint>();
+    fade->tint = {0, 0, 0, 0.5f};
+    auto* flash = player->gameObject().AddComponent<Tint>();
+    flash->tint = {1, 1, 1, 0.5f};
+    monster->gameObject().AddComponent<Tint>()->SetEnabled(false);
+
+    const RenderFrame& frame = rendering->Gather();
+    ASSERT_EQ(frame.cameras.size(), 2u);
+    EXPECT_EQ(frame.cameras[0].replacementShader, nullptr);
+    ASSERT_NE(frame.cameras[1].replacementShader, nullptr);
+    EXPECT_EQ(*frame.cameras[1].replacementShader, "MonsterVision");
+    EXPECT_EQ(*frame.cameras[1].replacementTag, "RenderType");
+    // Half black, then half white over it: three quarters covered, in a light grey.
+    EXPECT_FLOAT_EQ(frame.cameras[0].overlay.a, 0.75f);
+    EXPECT_NEAR(frame.cameras[0].overlay.r, 0.5f / 0.75f, 1e-6f);
+    EXPECT_EQ(frame.cameras[1].overlay.a, 0) << "a disabled overlay lays nothing";
+
+    fade->tint.a = 1;
+    flash->SetEnabled(false);
+    EXPECT_EQ(rendering->Gather().cameras[0].overlay, Color::Black());
+}
+
+TEST_F(RenderSystemTest, EachDrawKnowsItsSurfaceKindOutlineAndTexture) {
+    struct Case {
+        const char* renderType;
+        SurfaceKind kind;
+    };
+    const Case cases[] = {{"Opaque", SurfaceKind::Opaque},
+                          {"Collectible", SurfaceKind::Collectible},
+                          {"Transparent", SurfaceKind::Transparent},
+                          {"TreeLeaves", SurfaceKind::Other}};
+    for (const Case& c : cases) Make(c.renderType)->AddComponent<MeshRenderer>()->material.renderType = c.renderType;
+    Material& screen = Make("Screen")->AddComponent<MeshRenderer>()->material;
+    screen.texture = "PixelView";
+    screen.offsetX = 0.25f;
+    screen.scaleY = 2;
+    screen.SetFloat("_OutlineWidth", 0.004f);
+
+    const RenderFrame& frame = rendering->Gather();
+    ASSERT_EQ(frame.draws.size(), 5u);
+    for (size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(cases[i].renderType);
+        EXPECT_EQ(frame.draws[i].kind, cases[i].kind);
+        EXPECT_EQ(*frame.draws[i].renderType, cases[i].renderType);
+        EXPECT_EQ(frame.draws[i].texture, nullptr);
+        EXPECT_EQ(frame.draws[i].outlineWidth, 0);
+    }
+    const DrawItem& shown = frame.draws[4];
+    ASSERT_NE(shown.texture, nullptr);
+    EXPECT_EQ(*shown.texture, "PixelView");
+    EXPECT_EQ(shown.uvOffset[0], 0.25f);
+    EXPECT_EQ(shown.uvScale[1], 2);
+    EXPECT_FLOAT_EQ(shown.outlineWidth, 0.004f);
 }
 
 TEST_F(RenderSystemTest, EachViewsProjectionFitsItsShareOfTheSurface) {
@@ -132,19 +226,40 @@ TEST_F(RenderSystemTest, TheLookComesFromTheGlobalsOrTheDefaults) {
     };
     const LookDefaults defaults;
     const Case cases[] = {
-        {"nothing set", [] {}, {defaults.falloffFactor, defaults.falloffColor, defaults.brightness, defaults.ambient}},
+        {"nothing set",
+         [] {},
+         {defaults.falloffFactor, defaults.falloffColor, defaults.brightness, defaults.ambient, defaults.desaturation, 0, 1, 1}},
         {"falloff set",
          [] {
              ShaderGlobals::SetFloat("_FalloffFactor", 0.3f);
              ShaderGlobals::SetColor("_FalloffColor", {0.2f, 0, 0, 1});
          },
-         {0.3f, {0.2f, 0, 0, 1}, defaults.brightness, defaults.ambient}},
+         {0.3f, {0.2f, 0, 0, 1}, defaults.brightness, defaults.ambient, defaults.desaturation, 0, 1, 1}},
         {"dim option in a blackout",
          [] {
              ShaderGlobals::SetFloat("_ShaderBrightness", 0.5f);
              ShaderGlobals::SetFloat("_BlackoutBrightness", 0.15f);
          },
-         {defaults.falloffFactor, defaults.falloffColor, 0.075f, defaults.ambient}},
+         {defaults.falloffFactor, defaults.falloffColor, 0.075f, defaults.ambient, defaults.desaturation, 0, 1, 1}},
+        {"greying, blink and a fading ghost",
+         [] {
+             ShaderGlobals::SetFloat("_DesaturationLevel", 0.6f);
+             ShaderGlobals::SetFloat("_CollectibleBlink", 0.45f);
+             ShaderGlobals::SetFloat("_CharlieTransparency", 0.25f);
+         },
+         {defaults.falloffFactor, defaults.falloffColor, defaults.brightness, defaults.ambient, 0.6f, 0.45f, 0.25f}},
+        {"night vision brightened",
+         [] {
+             ShaderGlobals::SetFloat("_Brightness", 2);
+             ShaderGlobals::SetFloat("_Bright", 1);
+         },
+         {defaults.falloffFactor, defaults.falloffColor, defaults.brightness, defaults.ambient, defaults.desaturation, 0, 1, 2}},
+        {"night vision with its brightness off",
+         [] {
+             ShaderGlobals::SetFloat("_Brightness", 2);
+             ShaderGlobals::SetFloat("_Bright", 0);
+         },
+         {defaults.falloffFactor, defaults.falloffColor, defaults.brightness, defaults.ambient, defaults.desaturation, 0, 1, 1}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -155,6 +270,10 @@ TEST_F(RenderSystemTest, TheLookComesFromTheGlobalsOrTheDefaults) {
         EXPECT_EQ(look.falloffColor, c.expected.falloffColor);
         EXPECT_FLOAT_EQ(look.brightness, c.expected.brightness);
         EXPECT_EQ(look.ambient, c.expected.ambient);
+        EXPECT_FLOAT_EQ(look.desaturation, c.expected.desaturation);
+        EXPECT_FLOAT_EQ(look.collectibleBlink, c.expected.collectibleBlink);
+        EXPECT_FLOAT_EQ(look.transparency, c.expected.transparency);
+        EXPECT_FLOAT_EQ(look.replacementBrightness, c.expected.replacementBrightness);
     }
 }
 
@@ -194,9 +313,14 @@ TEST_F(RenderSystemTest, TheFrameLoopDrawsOncePerFrameUntilTheSystemGoes) {
 
 TEST_F(RenderSystemTest, GatheringASteadySceneAllocatesNothing) {
     for (int i = 0; i < 4; ++i) {
-        MakeCamera(static_cast<float>(i), {0, 1, static_cast<float>(i)});
+        Camera* camera = MakeCamera(static_cast<float>(i), {0, 1, static_cast<float>(i)});
+        if (i == 1) camera->targetTexture = "PixelView";
+        if (i == 2) camera->SetReplacementShader("MonsterVision", "RenderType");
+        camera->gameObject().AddComponent<Tint>()->tint = {0, 0, 0, 0.5f};
         Make("Light")->AddComponent<Light>();
-        Make("Mesh")->AddComponent<MeshRenderer>()->mesh = "capsule";
+        auto* mesh = Make("Mesh")->AddComponent<MeshRenderer>();
+        mesh->mesh = "capsule";
+        mesh->material.SetFloat("_OutlineWidth", 0.003f);
     }
     rendering->SetWorldMesh(Make("LevelGeometry"), vertices, indices);
     ShaderGlobals::SetFloat("_FalloffFactor", 0.2f);
