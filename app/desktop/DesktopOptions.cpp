@@ -27,12 +27,13 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 
 const char* DesktopUsage() {
     return "usage: nightglass [options]\n"
-           "  --scene NAME         scene to start in (default Mansion)\n"
+           "  --scene NAME         scene to start in (default Menu, the start screen)\n"
            "  --windowed           a window instead of the full screen\n"
            "  --size WxH           window size (default 1280x720)\n"
            "  --screenshot FILE    render --frames frames at 1/60 s, save a PNG and quit\n"
            "  --frames N           fixed 1/60 s frames to run, then quit (default 1 with --screenshot)\n"
            "  --stats              print the mean frame time when leaving\n"
+           "  --focus-loss-at N    after N frames act as if the window lost focus (a level pauses)\n"
            "  --data-dir DIR       where preferences and saves are kept\n"
            "  --font FILE          the TTF font of the interface's text\n"
            "  --no-hud             draw the 3D views without the interface\n"
@@ -74,11 +75,12 @@ std::optional<DesktopOptions> ParseDesktopOptions(const std::vector<std::string>
                 error = "--size wants WxH, such as 1280x720, not \"" + *text + "\"";
                 return std::nullopt;
             }
-        } else if (arg == "--frames") {
+        } else if (arg == "--frames" || arg == "--focus-loss-at") {
             const std::string* text = value();
             if (!text) return std::nullopt;
-            if (!ParseWhole(*text, options.frames) || options.frames < 1) {
-                error = "--frames wants a whole number of at least 1, not \"" + *text + "\"";
+            int& count = arg == "--frames" ? options.frames : options.focusLossFrame;
+            if (!ParseWhole(*text, count) || count < 1) {
+                error = arg + " wants a whole number of at least 1, not \"" + *text + "\"";
                 return std::nullopt;
             }
         } else {

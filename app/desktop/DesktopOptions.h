@@ -8,7 +8,7 @@
 namespace ng::desktop {
 
 struct DesktopOptions {
-    std::string scene = "Mansion";
+    std::string scene = "Menu"; // the start screen
     std::string dataDir;      // empty: the usual data folder
     bool windowed = false;    // otherwise fullscreen on the desktop's own mode
     int width = 1280, height = 720; // window size in points, when windowed
@@ -17,6 +17,7 @@ struct DesktopOptions {
     std::string font;         // the TTF the interface's text uses; empty: DejaVu Sans where Debian keeps it
     bool hud = true;          // false: the 3D views only, no interface drawn
     bool stats = false;       // print the mean frame time at the end
+    int focusLossFrame = 0;   // after this many frames act as if the window lost focus (a level pauses); 0: never
     bool help = false;
     bool version = false;
 };

@@ -34,7 +34,7 @@ public:
     bool Ok() const { return context != nullptr; }
     const std::string& Error() const { return error; }
 
-    // Handles the events waiting; false once the player closed the window or pressed Esc.
+    // Handles the events waiting; false once the player closed the window.
     bool PumpEvents(SdlEventListener* listener);
     void Present();
 

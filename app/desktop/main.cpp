@@ -1,5 +1,6 @@
 // nightglass: the desktop game. Opens the window, starts the engine services and plays
-// the chosen scene on the real clock until the window is closed or Esc is pressed. With
+// the chosen scene (the start screen by default) on the real clock until the window is
+// closed or the game quits. With
 // --frames it runs that many fixed 1/60 s frames instead, and with --screenshot it then
 // saves what the last one drew.
 
@@ -14,8 +15,10 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/render/gl/GlScreenshot.h"
+#include "engine/ui/UiEventSystem.h"
 #include "engine/ui/UiGatherer.h"
 #include "game/core/GameSession.h"
+#include "game/scenes/StandInScreens.h"
 
 #include <epoxy/gl.h>
 
@@ -31,14 +34,6 @@ using Clock = std::chrono::steady_clock;
 
 constexpr double FixedStep = 1.0 / 60.0;
 constexpr double LongestStep = 0.1; // a stall (a drag of the window) is not played as one long frame
-
-// The scenes a run leads to that are not built yet: empty, so that leaving a level
-// shows black instead of failing.
-void RegisterMissingScenes(SceneManager& scenes) {
-    for (const char* name : {"Outro", "PostGameAd", "Win", "Over", "Menu", "MenuLoader"}) {
-        if (!scenes.HasScene(name)) scenes.RegisterScene(name, [](Scene&) {});
-    }
-}
 
 // Hands every window event to the input backend.
 class InputEvents final : public desktop::SdlEventListener {
@@ -77,7 +72,7 @@ int Run(const desktop::DesktopOptions& options) {
     RenderSystem rendering(services.engine(), renderer);
     UiGatherer hud;
     if (options.hud) rendering.SetUiSource(&hud);
-    RegisterMissingScenes(services.scenes());
+    Screens::RegisterStandIns(services.scenes());
     if (!services.scenes().HasScene(options.scene)) {
         std::fprintf(stderr, "nightglass: no scene named \"%s\"\n", options.scene.c_str());
         return 2;
@@ -94,9 +89,11 @@ int Run(const desktop::DesktopOptions& options) {
         const double step = fixedFrames ? FixedStep : std::min(LongestStep, std::chrono::duration<double>(start - last).count());
         last = start;
         rendering.SetSurfaceSize(window.PixelWidth(), window.PixelHeight());
+        services.ui().SetSurfaceSize(window.PixelWidth(), window.PixelHeight());
         desktop::LinkLevelGeometry(services.engine(), rendering);
         services.engine().Step(step);
         ++frames;
+        if (frames == options.focusLossFrame) services.engine().SendApplicationFocus(false);
         const bool lastFrame = fixedFrames && frames >= options.frames;
         if (lastFrame && !options.screenshot.empty()) {
             std::vector<uint8_t> pixels;

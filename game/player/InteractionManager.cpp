@@ -6,6 +6,7 @@
 #include "engine/messaging/MessageBus.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/UiEventSystem.h"
 #include "game/core/MessageIds.h"
 #include "game/player/Interactable.h"
 #include "game/player/PlayerManager.h"
@@ -35,10 +36,15 @@ void InteractionManager::Awake() {
 }
 
 void InteractionManager::SetScreenSize(float width, float height) {
-    if (width > 0 && height > 0) {
-        screenWidth = width;
-        screenHeight = height;
+    if (width > 0 && height > 0) ownScreen = Vector2{width, height};
+}
+
+Vector2 InteractionManager::ScreenSize() const {
+    if (ownScreen) return *ownScreen;
+    if (const UiEventSystem* ui = UiEventSystem::TryCurrent()) {
+        return {static_cast<float>(ui->SurfaceWidth()), static_cast<float>(ui->SurfaceHeight())};
     }
+    return {1280, 720};
 }
 
 GameObject* InteractionManager::CameraObject() {
@@ -55,6 +61,8 @@ bool InteractionManager::ScreenPointToRay(Vector2 screenPoint, Vector3& origin, 
     const Camera* lens = camera->GetComponent<Camera>();
     const float fieldOfView = lens ? lens->fieldOfView : 60.0f;
     // A pinhole through the viewport point: x and y in -1..1 across the screen.
+    const Vector2 screen = ScreenSize();
+    const float screenWidth = screen.x, screenHeight = screen.y;
     const float x = screenPoint.x / screenWidth * 2 - 1;
     const float y = screenPoint.y / screenHeight * 2 - 1;
     const float halfHeight = std::tan(fieldOfView * 0.5f * Mathf::Deg2Rad);
@@ -94,17 +102,18 @@ GameObject* InteractionManager::ObjectAtScreenPoint(Vector2 screenPoint) {
 
 void InteractionManager::Update() {
     if (!isInputOn) return;
+    // A tap or a click that lands on the interface is the interface's, never the level's.
     GameObject* chosen = nullptr;
     const int touches = Input::touchCount();
     for (int i = 0; i < touches && !chosen; ++i) {
         const Touch touch = Input::GetTouch(i);
-        if (touch.phase == TouchPhase::Began) chosen = ObjectAtScreenPoint(touch.position);
+        if (touch.phase == TouchPhase::Began && !UiEventSystem::IsPointerOverUi(touch.fingerId)) chosen = ObjectAtScreenPoint(touch.position);
     }
-    if (!chosen && Input::GetMouseButtonDown(0)) {
-        const Vector2 point = Input::IsCursorLocked() ? Vector2{screenWidth / 2, screenHeight / 2} : Input::mousePosition();
-        chosen = ObjectAtScreenPoint(point);
+    const Vector2 middle = ScreenSize() / 2;
+    if (!chosen && Input::GetMouseButtonDown(0) && !UiEventSystem::IsPointerOverUi()) {
+        chosen = ObjectAtScreenPoint(Input::IsCursorLocked() ? middle : Input::mousePosition());
     }
-    if (!chosen && Input::GetKeyDown(UseKey)) chosen = ObjectAtScreenPoint({screenWidth / 2, screenHeight / 2});
+    if (!chosen && Input::GetKeyDown(UseKey)) chosen = ObjectAtScreenPoint(middle);
     if (!chosen) return;
 
     const float now = static_cast<float>(Time::time());

@@ -3,6 +3,7 @@
 // through every touch that just began (and through the centre of the screen for a mouse
 // click with the cursor locked or the "use" key), against tappable things only. The first
 // tap that reaches one starts its interaction, at most one every quarter of a second.
+// Touches and clicks that land on the interface are left to it.
 //
 // Pickups are trigger volumes so the player walks through them, so the cast sees
 // triggers; walls and shut furniture in between still hide what lies behind them.
@@ -32,9 +33,10 @@ public:
     bool isInputOn = true;
     float lastInteraction = 0; // game time of the last accepted tap
 
-    // The screen the touch positions are given on (pixels); 1280 x 720 until set.
+    // The screen the touch positions are given on (pixels); the interface's screen when
+    // there is an event system, else 1280 x 720 until set.
     void SetScreenSize(float width, float height);
-    Vector2 ScreenSize() const { return {screenWidth, screenHeight}; }
+    Vector2 ScreenSize() const;
 
     // The ray from the camera through a screen point (pixels, origin bottom-left).
     bool ScreenPointToRay(Vector2 screenPoint, Vector3& origin, Vector3& direction) const;
@@ -50,8 +52,7 @@ private:
     bool Hidden(Vector3 origin, const RaycastHit& hit);
 
     Handle<GameObject> mainCamera;
-    float screenWidth = 1280;
-    float screenHeight = 720;
+    std::optional<Vector2> ownScreen; // set by SetScreenSize
     uint32_t occluderMask = 0;
     std::vector<RaycastHit> occluders; // reused every cast
 };

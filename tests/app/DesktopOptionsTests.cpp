@@ -7,11 +7,11 @@
 
 using namespace ng::desktop;
 
-TEST(DesktopOptionsTest, NoArgumentsPlayTheMansionFullscreen) {
+TEST(DesktopOptionsTest, NoArgumentsOpenTheStartScreenFullscreen) {
     std::string error;
     const auto options = ParseDesktopOptions({}, error);
     ASSERT_TRUE(options) << error;
-    EXPECT_EQ(options->scene, "Mansion");
+    EXPECT_EQ(options->scene, "Menu");
     EXPECT_FALSE(options->windowed);
     EXPECT_EQ(options->frames, 0) << "the real clock, until the player leaves";
     EXPECT_TRUE(options->screenshot.empty());
@@ -23,7 +23,7 @@ TEST(DesktopOptionsTest, ArgumentsSetWhatTheyName) {
     std::string error;
     const auto options = ParseDesktopOptions(
         {"--windowed", "--size", "320x180", "--scene", "Hospital", "--screenshot", "out.png", "--frames", "5", "--stats",
-         "--data-dir", "/tmp/ng", "--font", "/fonts/Mono.ttf", "--no-hud"},
+         "--data-dir", "/tmp/ng", "--font", "/fonts/Mono.ttf", "--no-hud", "--focus-loss-at", "3"},
         error);
     ASSERT_TRUE(options) << error;
     EXPECT_TRUE(options->windowed);
@@ -36,6 +36,7 @@ TEST(DesktopOptionsTest, ArgumentsSetWhatTheyName) {
     EXPECT_EQ(options->dataDir, "/tmp/ng");
     EXPECT_EQ(options->font, "/fonts/Mono.ttf");
     EXPECT_FALSE(options->hud);
+    EXPECT_EQ(options->focusLossFrame, 3);
 }
 
 TEST(DesktopOptionsTest, AScreenshotWithoutAFrameCountTakesTheFirstFrame) {
@@ -58,6 +59,7 @@ TEST(DesktopOptionsTest, BadArgumentsAreRefusedWithTheReason) {
         {{"--size"}, "needs a value"},
         {{"--frames", "0"}, "at least 1"},
         {{"--frames", "five"}, "at least 1"},
+        {{"--focus-loss-at", "0"}, "at least 1"},
         {{"--scene"}, "needs a value"},
         {{"--fullscreen"}, "unknown argument"},
     };
