@@ -7,6 +7,7 @@
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/AdvertisingService.h"
+#include "engine/ui/UiEventSystem.h"
 #include "game/core/GameSession.h"
 #include "game/scenes/LevelCatalog.h"
 
@@ -17,6 +18,7 @@ GameServices::GameServices(AudioBackendKind audioKind, std::unique_ptr<InputBack
     Engine& e = *engineInstance;
     sceneManager = std::make_unique<SceneManager>(e);
     inputSystem = std::make_unique<InputSystem>(e, std::move(input));
+    uiEvents = std::make_unique<UiEventSystem>(e);
     physics = std::make_unique<PhysicsWorld>(e);
     navigation = std::make_unique<NavMesh>(e);
     audio = std::make_unique<AudioManager>(e, CreateAudioBackend(audioKind));

@@ -1,7 +1,7 @@
 #pragma once
 // The engine services a running game needs, created in the right order and torn down in
-// the reverse one: the frame loop, scenes, physics, navigation, sound and input, with the
-// levels of content/levels registered as scenes.
+// the reverse one: the frame loop, scenes, physics, navigation, sound, input and the
+// interface's event system, with the levels of content/levels registered as scenes.
 
 #include "engine/audio/AudioBackendKind.h"
 #include "engine/core/Engine.h"
@@ -18,6 +18,7 @@ class PhysicsWorld;
 class NavMesh;
 class AudioManager;
 class InputSystem;
+class UiEventSystem;
 class AdvertisingService;
 
 class GameServices {
@@ -31,6 +32,7 @@ public:
     SceneManager& scenes() { return *sceneManager; }
     NavMesh& navMesh() { return *navigation; }
     AdvertisingService& advertising() { return *ads; }
+    UiEventSystem& ui() { return *uiEvents; }
     const std::vector<std::string>& levels() const { return levelNames; }
 
 private:
@@ -40,6 +42,7 @@ private:
     std::unique_ptr<NavMesh> navigation;
     std::unique_ptr<AudioManager> audio;
     std::unique_ptr<InputSystem> inputSystem;
+    std::unique_ptr<UiEventSystem> uiEvents; // after the input, which it reads in the same phase
     std::unique_ptr<AdvertisingService> ads;
     std::vector<std::string> levelNames;
 };

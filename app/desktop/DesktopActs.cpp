@@ -45,7 +45,8 @@ void RunDueActs(const std::vector<DesktopAct>& acts, int frame, Engine& engine) 
     for (const DesktopAct& act : acts) {
         if (act.frame != frame) continue;
         if (act.name == "eye") LookThroughTheMonster(engine.ActiveScene());
-        else BringTheMonster(engine.ActiveScene());
+        else if (act.name == "catch") BringTheMonster(engine.ActiveScene());
+        else engine.SendApplicationFocus(false);
     }
 }
 

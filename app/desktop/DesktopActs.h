@@ -1,7 +1,8 @@
 #pragma once
 // What the desktop game's --act does at its frame, for screenshots of moments
 // a scripted test cannot easily walk to: "eye" looks through the monster's eyes (with a
-// rewarded pair of eyes to spend), "catch" brings the monster face to face with the player.
+// rewarded pair of eyes to spend), "catch" brings the monster face to face with the player,
+// "unfocus" loses the window's focus.
 
 #include "desktop/DesktopOptions.h"
 

@@ -30,7 +30,7 @@ bool ParseAct(const std::string& text, DesktopAct& act) {
     const size_t at = text.find('@');
     if (at == std::string::npos) return false;
     const std::string name = text.substr(0, at);
-    if (name != "eye" && name != "catch") return false;
+    if (name != "eye" && name != "catch" && name != "unfocus") return false;
     act.name = name;
     return ParseWhole(std::string_view(text).substr(at + 1), act.frame) && act.frame >= 0;
 }
@@ -39,14 +39,15 @@ bool ParseAct(const std::string& text, DesktopAct& act) {
 
 const char* DesktopUsage() {
     return "usage: nightglass [options]\n"
-           "  --scene NAME         scene to start in (default Mansion)\n"
+           "  --scene NAME         scene to start in (default Menu, the start screen)\n"
            "  --windowed           a window instead of the full screen\n"
            "  --size WxH           window size (default 1280x720)\n"
            "  --screenshot FILE    render --frames frames at 1/60 s, save a PNG and quit\n"
            "  --frames N           fixed 1/60 s frames to run, then quit (default 1 with --screenshot)\n"
            "  --stats              print the mean and median frame times and the draw calls when leaving\n"
            "  --act NAME@FRAME     at that frame: eye (look through the monster's eyes) or catch\n"
-           "                       (the monster comes face to face); may be given again\n"
+           "                       (the monster comes face to face) or unfocus (the window loses focus,\n"
+           "                       which pauses a level); may be given again\n"
            "  --bot MODE           watch a bot play the level: careful, reckless or idle\n"
            "  --seed N             the run's random seed (default 1)\n"
            "  --trace NAME         log the state changes and messages of the named object (bot, Daruro...)\n"
@@ -58,6 +59,7 @@ const char* DesktopUsage() {
 
 std::optional<DesktopOptions> ParseDesktopOptions(const std::vector<std::string>& args, std::string& error) {
     DesktopOptions options;
+    bool sceneGiven = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         const auto value = [&]() -> const std::string* {
@@ -84,6 +86,7 @@ std::optional<DesktopOptions> ParseDesktopOptions(const std::vector<std::string>
         } else if (arg == "--scene" || arg == "--screenshot" || arg == "--data-dir" || arg == "--font") {
             const std::string* text = value();
             if (!text) return std::nullopt;
+            sceneGiven = sceneGiven || arg == "--scene";
             (arg == "--scene"        ? options.scene
              : arg == "--screenshot" ? options.screenshot
              : arg == "--font"       ? options.font
@@ -93,7 +96,7 @@ std::optional<DesktopOptions> ParseDesktopOptions(const std::vector<std::string>
             if (!text) return std::nullopt;
             DesktopAct act;
             if (!ParseAct(*text, act)) {
-                error = "--act wants eye@FRAME or catch@FRAME, not \"" + *text + "\"";
+                error = "--act wants eye@FRAME, catch@FRAME or unfocus@FRAME, not \"" + *text + "\"";
                 return std::nullopt;
             }
             options.acts.push_back(act);
@@ -132,6 +135,8 @@ std::optional<DesktopOptions> ParseDesktopOptions(const std::vector<std::string>
         }
     }
     if (!options.screenshot.empty() && options.frames == 0) options.frames = 1;
+    // A bot plays a level: without a scene of its own it plays the Mansion, not the start screen.
+    if (!options.bot.empty() && !sceneGiven) options.scene = "Mansion";
     return options;
 }
 

@@ -8,14 +8,15 @@
 namespace ng::desktop {
 
 // Something to do at a frame, for screenshots of moments hard to walk to: "eye" looks
-// through the monster's eyes, "catch" brings the monster face to face with the player.
+// through the monster's eyes, "catch" brings the monster face to face with the player,
+// "unfocus" acts as if the window lost focus (a level pauses).
 struct DesktopAct {
     std::string name;
     int frame = 0; // frames stepped before it
 };
 
 struct DesktopOptions {
-    std::string scene = "Mansion";
+    std::string scene = "Menu"; // the start screen
     std::string dataDir;      // empty: the usual data folder
     bool windowed = false;    // otherwise fullscreen on the desktop's own mode
     int width = 1280, height = 720; // window size in points, when windowed

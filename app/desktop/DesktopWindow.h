@@ -36,7 +36,7 @@ public:
     // SDL found no display to open a window on (no X server or Wayland compositor).
     bool NoDisplay() const { return noDisplay; }
 
-    // Handles the events waiting; false once the player closed the window or pressed Esc.
+    // Handles the events waiting; false once the player closed the window.
     bool PumpEvents(SdlEventListener* listener);
     void Present();
 

@@ -1,5 +1,6 @@
 // nightglass: the desktop game. Opens the window, starts the engine services and plays
-// the chosen scene on the real clock until the window is closed or Esc is pressed. With
+// the chosen scene (the start screen by default) on the real clock until the window is
+// closed or the game quits. With
 // --frames it runs that many fixed 1/60 s frames instead, and with --screenshot it then
 // saves what the last one drew.
 
@@ -18,8 +19,10 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/render/gl/GlScreenshot.h"
+#include "engine/ui/UiEventSystem.h"
 #include "engine/ui/UiGatherer.h"
 #include "game/core/GameSession.h"
+#include "game/scenes/StandInScreens.h"
 
 #include <epoxy/gl.h>
 
@@ -40,14 +43,6 @@ using Clock = std::chrono::steady_clock;
 
 constexpr double FixedStep = 1.0 / 60.0;
 constexpr double LongestStep = 0.1; // a stall (a drag of the window) is not played as one long frame
-
-// The scenes a run leads to that are not built yet: empty, so that leaving a level
-// shows black instead of failing.
-void RegisterMissingScenes(SceneManager& scenes) {
-    for (const char* name : {"Outro", "PostGameAd", "Win", "Over", "Menu", "MenuLoader"}) {
-        if (!scenes.HasScene(name)) scenes.RegisterScene(name, [](Scene&) {});
-    }
-}
 
 // Hands every window event to the input backend.
 class InputEvents final : public desktop::SdlEventListener {
@@ -100,7 +95,7 @@ int Run(const desktop::DesktopOptions& options, const std::string& fontPath) {
     RenderSystem rendering(services.engine(), renderer);
     UiGatherer hud;
     if (options.hud) rendering.SetUiSource(&hud);
-    RegisterMissingScenes(services.scenes());
+    Screens::RegisterStandIns(services.scenes());
     if (!services.scenes().HasScene(options.scene)) {
         std::fprintf(stderr, "nightglass: no scene named \"%s\"\n", options.scene.c_str());
         return 2;
@@ -120,6 +115,7 @@ int Run(const desktop::DesktopOptions& options, const std::string& fontPath) {
         last = start;
         rendering.SetSurfaceSize(window.PixelWidth(), window.PixelHeight());
         Application::SetScreenSize(window.PixelWidth(), window.PixelHeight());
+        services.ui().SetSurfaceSize(window.PixelWidth(), window.PixelHeight());
         desktop::LinkLevelGeometry(services.engine(), rendering);
         desktop::RunDueActs(options.acts, frames, services.engine());
         if (bot) bot->Step(static_cast<float>(step));

@@ -27,12 +27,19 @@ void InputSystem::Step(float /*deltaTime*/) {
     const float realDelta = engine.Clock().unscaledDeltaTime;
     incoming = InputSnapshot{};
     backend->Capture(incoming, realDelta);
+    if (released) incoming.mouseDelta = Vector2::Zero();
     state.Advance(incoming, realDelta);
 }
 
 void InputSystem::SetCursorLocked(bool locked) {
-    cursorLocked = locked;
-    backend->SetCursorLocked(locked);
+    lockWanted = locked;
+    backend->SetCursorLocked(IsCursorLocked());
+}
+
+void InputSystem::SetCursorReleased(bool value) {
+    if (released == value) return;
+    released = value;
+    backend->SetCursorLocked(IsCursorLocked());
 }
 
 } // namespace ng

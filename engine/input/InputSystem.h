@@ -29,8 +29,13 @@ public:
     InputSettings& Settings() { return state.settings; }
     InputBackend& Backend() { return *backend; }
 
+    // What the game wants while playing: a locked cursor turns the view.
     void SetCursorLocked(bool locked);
-    bool IsCursorLocked() const { return cursorLocked; }
+    // A menu on screen frees the cursor whatever the game wants, until it goes; while it
+    // is freed the mouse points and turns nothing (its motion reads as none).
+    void SetCursorReleased(bool released);
+    // Locked as the game wants it and not freed by a menu.
+    bool IsCursorLocked() const { return lockWanted && !released; }
 
     // Drops whatever is held, for when the window loses focus and releases go unseen.
     void ReleaseEverything() { state.Reset(); }
@@ -41,7 +46,8 @@ private:
     InputState state;
     InputSnapshot incoming;
     InputSystem* previous = nullptr;
-    bool cursorLocked = false;
+    bool lockWanted = false;
+    bool released = false;
 };
 
 } // namespace ng

@@ -3,7 +3,7 @@
 namespace ng {
 
 bool Button::Click() {
-    if (!interactable || !IsActiveAndEnabled()) return false;
+    if (!IsInteractable()) return false;
     // A copy: a listener may add or remove listeners, or destroy the button.
     const std::vector<std::function<void()>> calls = listeners;
     for (const auto& call : calls) call();

@@ -1,14 +1,24 @@
 #pragma once
 // A layer of the screen's interface; canvases draw in sorting order, higher on top.
 // Disabling a canvas hides everything on it.
+//
+// A modal canvas is a window that wants the player's attention: while one is shown the
+// cursor is free to point at it, and the keys and the gamepad move between its controls.
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 
 namespace ng {
+
+class Button;
 
 class Canvas : public Component {
 public:
     int sortingOrder = 0;
+    bool modal = false;
+    // Pressed by the back key (Escape, the gamepad's B, the platform's back) while this
+    // is the top-most modal canvas; none: back does nothing here.
+    Handle<Button> cancelButton;
 };
 
 } // namespace ng

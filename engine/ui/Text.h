@@ -16,6 +16,8 @@ public:
     Color color = Color::White();
     float fontSize = 24; // pixels at the reference resolution
     UiTextAlign align = UiTextAlign::Centre; // across the widget's rect; always centred down it
+    // Labels let pointers through to what lies under them unless asked to stop them.
+    bool raycastTarget = false;
 
     bool IsShown() const { return IsActiveAndEnabled() && !text.empty(); }
 };

@@ -7,6 +7,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/UiEventSystem.h"
 #include "game/core/MessageIds.h"
 #include "game/player/Interactable.h"
 #include "game/player/PlayerManager.h"
@@ -93,17 +94,18 @@ GameObject* InteractionManager::ObjectAtScreenPoint(Vector2 screenPoint) {
 
 void InteractionManager::Update() {
     if (!isInputOn) return;
+    // A tap or a click that lands on the interface is the interface's, never the level's.
     GameObject* chosen = nullptr;
     const int touches = Input::touchCount();
     for (int i = 0; i < touches && !chosen; ++i) {
         const Touch touch = Input::GetTouch(i);
-        if (touch.phase == TouchPhase::Began) chosen = ObjectAtScreenPoint(touch.position);
+        if (touch.phase == TouchPhase::Began && !UiEventSystem::IsPointerOverUi(touch.fingerId)) chosen = ObjectAtScreenPoint(touch.position);
     }
-    if (!chosen && Input::GetMouseButtonDown(0)) {
-        const Vector2 point = Input::IsCursorLocked() ? ScreenSize() * 0.5f : Input::mousePosition();
-        chosen = ObjectAtScreenPoint(point);
+    const Vector2 middle = ScreenSize() * 0.5f;
+    if (!chosen && Input::GetMouseButtonDown(0) && !UiEventSystem::IsPointerOverUi()) {
+        chosen = ObjectAtScreenPoint(Input::IsCursorLocked() ? middle : Input::mousePosition());
     }
-    if (!chosen && Input::GetKeyDown(UseKey)) chosen = ObjectAtScreenPoint(ScreenSize() * 0.5f);
+    if (!chosen && Input::GetKeyDown(UseKey)) chosen = ObjectAtScreenPoint(middle);
     if (!chosen) return;
 
     const float now = static_cast<float>(Time::time());

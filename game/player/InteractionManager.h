@@ -3,6 +3,7 @@
 // through every touch that just began (and through the centre of the screen for a mouse
 // click with the cursor locked or the "use" key), against tappable things only. The first
 // tap that reaches one starts its interaction, at most one every quarter of a second.
+// Touches and clicks that land on the interface are left to it.
 //
 // Pickups are trigger volumes so the player walks through them, so the cast sees
 // triggers; walls and shut furniture in between still hide what lies behind them.

@@ -23,6 +23,7 @@
 #include "game/run/TutorialManager.h"
 
 #include <string>
+#include <utility>
 
 namespace ng::Prefabs {
 
@@ -38,18 +39,26 @@ Text* Label(Scene& scene, GameObject* parent, std::string_view name, std::string
     return label;
 }
 
-Button* MakeButton(Scene& scene, GameObject* parent, std::string_view name, std::string caption) {
+} // namespace
+
+Button* HudButton(Scene& scene, GameObject* parent, std::string_view name, std::string caption) {
     GameObject* object = Widget(scene, parent, name);
     object->AddComponent<Image>()->color = HudPlaces::ButtonBackdrop;
     object->AddComponent<Text>()->text = std::move(caption);
-    return object->AddComponent<Button>();
+    Button* button = object->AddComponent<Button>();
+    button->colors = HudPlaces::ButtonLooks;
+    return button;
 }
 
-// A window drawn over the HUD; hidden until its owner opens it.
+namespace {
+
+// A window drawn over the HUD; hidden until its owner opens it. While it shows, the
+// cursor is free and the keys move between its buttons.
 Canvas* Window(Scene& scene, GameObject* parent, std::string_view name, int sortingOrder) {
     GameObject* object = Widget(scene, parent, name);
     Canvas* canvas = object->AddComponent<Canvas>();
     canvas->sortingOrder = sortingOrder;
+    canvas->modal = true;
     object->AddComponent<Image>()->color = {0, 0, 0, 0.8f};
     object->SetActive(false);
     return canvas;
@@ -109,6 +118,7 @@ GameObject* Hud(Scene& scene) {
 
     Image* crosshair = Widget(scene, root, Crosshair)->AddComponent<Image>();
     crosshair->sprite = "crosshair";
+    crosshair->raycastTarget = false; // taps at the middle of the screen are the level's
     Place(&crosshair->gameObject(), Centre, {32, 32});
 
     Text* bags = Label(scene, root, BagsStatus);
@@ -142,48 +152,55 @@ GameObject* Hud(Scene& scene) {
     warning->SetEnabled(false);
     warning->gameObject().AddComponent<Blink>()->run = Handle<Text>(warning);
 
-    Button* pause = MakeButton(scene, root, PauseButton, "II");
+    Button* pause = HudButton(scene, root, PauseButton, "II");
     Place(&pause->gameObject(), TopRight, {72, 72}, {-20, 20});
     auto* pauseHider = pause->gameObject().AddComponent<HideWhenEnemyVision>();
     pauseHider->imagesToHide.emplace_back(pause->gameObject().GetComponent<Image>());
     pauseHider->buttonToDisable = Handle<Button>(pause);
 
     // Shown by the monster's-eye view while it runs; its owner adds the listener.
-    GameObject* cancelVision = &MakeButton(scene, root, CancelVisionButton, "X")->gameObject();
+    GameObject* cancelVision = &HudButton(scene, root, CancelVisionButton, "X")->gameObject();
     Place(cancelVision, TopRight, {72, 72}, {-112, 20});
     cancelVision->SetActive(false);
 
     Canvas* menu = Window(scene, root, PauseMenu, 10);
-    MakeButton(scene, &menu->gameObject(), ResumeButton, "Resume");
-    MakeButton(scene, &menu->gameObject(), QuitToMenuButton, "Quit to menu");
+    Label(scene, &menu->gameObject(), "PauseTitle", "Paused")->fontSize = 48;
+    HudButton(scene, &menu->gameObject(), ResumeButton, "Resume");
+    HudButton(scene, &menu->gameObject(), QuitToMenuButton, "Quit to menu");
     StackInMiddle(&menu->gameObject());
 
     Canvas* revive = Window(scene, root, ReviveWindow, 20);
     Label(scene, &revive->gameObject(), "ReviveText", "Watch a video to come back?");
-    MakeButton(scene, &revive->gameObject(), ReviveWatchButton, "Watch video");
-    MakeButton(scene, &revive->gameObject(), ReviveCancelButton, "Give up");
+    HudButton(scene, &revive->gameObject(), ReviveWatchButton, "Watch video");
+    HudButton(scene, &revive->gameObject(), ReviveCancelButton, "Give up");
     StackInMiddle(&revive->gameObject());
 
     Canvas* moreEyes = Window(scene, root, MoreEyesWindow, 20);
     Label(scene, &moreEyes->gameObject(), "MoreEyesText", "Watch a video for 3 eyes?");
-    MakeButton(scene, &moreEyes->gameObject(), MoreEyesWatchButton, "Watch video");
-    MakeButton(scene, &moreEyes->gameObject(), MoreEyesCloseButton, "Close");
+    HudButton(scene, &moreEyes->gameObject(), MoreEyesWatchButton, "Watch video");
+    HudButton(scene, &moreEyes->gameObject(), MoreEyesCloseButton, "Close");
     StackInMiddle(&moreEyes->gameObject());
 
     Canvas* offline = Window(scene, root, InternetRequiredWindow, 20);
     Label(scene, &offline->gameObject(), "InternetRequiredText", "An internet connection is required.");
-    MakeButton(scene, &offline->gameObject(), InternetRequiredCloseButton, "OK");
+    HudButton(scene, &offline->gameObject(), InternetRequiredCloseButton, "OK");
     StackInMiddle(&offline->gameObject());
 
     // The simulated video covers everything while it plays.
     Canvas* video = Window(scene, root, VideoPanel, 100);
     video->gameObject().GetComponent<Image>()->color = Color::Black();
     Label(scene, &video->gameObject(), VideoCountdown);
-    MakeButton(scene, &video->gameObject(), VideoSkipButton, "Skip");
+    HudButton(scene, &video->gameObject(), VideoSkipButton, "Skip");
     StackInMiddle(&video->gameObject());
     auto* player = root->AddComponent<RewardedVideoPanel>();
     player->panel = Handle<GameObject>(&video->gameObject());
     player->countdownLabel = In<Text>(scene, VideoCountdown);
+
+    // Back leaves a window the way its harmless button does; the revive window has none,
+    // since giving up there ends the run.
+    const std::pair<Canvas*, std::string_view> backs[] = {
+        {menu, ResumeButton}, {moreEyes, MoreEyesCloseButton}, {offline, InternetRequiredCloseButton}, {video, VideoSkipButton}};
+    for (const auto& [window, button] : backs) window->cancelButton = In<Button>(scene, button);
 
     root->SetActive(true);
     OnClick(scene, VideoSkipButton, player, [](RewardedVideoPanel& self) { self.Skip(); });
@@ -233,6 +250,13 @@ void AddRunFlow(Scene& scene) {
         self.ShowAdvideo();
     });
     if (SprintManager* sprint = scene.FindObjectOfType<SprintManager>(true)) {
+        if (GameObject* offer = sprint->MENU; offer && !offer->GetComponent<Canvas>()) {
+            // The sprint offer is a window like the others.
+            Canvas* window = offer->AddComponent<Canvas>();
+            window->sortingOrder = 20;
+            window->modal = true;
+            if (GameObject* close = FindBelow(offer, "SprintCloseButton")) window->cancelButton = Handle<Button>(close->GetComponent<Button>());
+        }
         ads->onSprintReward = [alive = Handle<SprintManager>(sprint)] {
             if (SprintManager* self = alive.Get()) self->VideoWatched();
         };

@@ -11,7 +11,12 @@
 
 #include "engine/core/Scene.h"
 
+#include <string>
 #include <string_view>
+
+namespace ng {
+class Button;
+}
 
 namespace ng::Prefabs {
 
@@ -43,6 +48,9 @@ inline constexpr std::string_view VideoSkipButton = "VideoSkipButton";
 } // namespace HudNames
 
 GameObject* Hud(Scene& scene);
+// A button as the HUD draws them: a dark backdrop that lights up under the pointer, with
+// its caption.
+Button* HudButton(Scene& scene, GameObject* parent, std::string_view name, std::string caption);
 void AddRunFlow(Scene& scene);
 
 // A widget under the scene's HUD by name, hidden or not; nullptr when there is none.

@@ -3,10 +3,12 @@
 #include "engine/character/FirstPersonController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/messaging/MessageBus.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UiEventSystem.h"
 #include "game/core/GameSession.h"
 #include "game/core/MessageIds.h"
 #include "game/monsters/DeadPoint.h"
@@ -19,6 +21,8 @@ namespace ng {
 
 void PauseManager::Awake() {
     Messenger::AddObserver(this, MessageIds::EnemyVisionChanged, [this](bool on) { enemyVision = on; });
+    Messenger::AddObserver(this, MessageIds::InputEnabled, [this] { inputOn = true; });
+    Messenger::AddObserver(this, MessageIds::InputDisabled, [this] { inputOn = false; });
 }
 
 void PauseManager::Start() {
@@ -97,7 +101,16 @@ void PauseManager::OnApplicationPause(bool paused) {
     if (paused && !isPaused) ShowMenu();
 }
 
+void PauseManager::ReadPauseKeys() {
+    const UiEventSystem* ui = UiEventSystem::TryCurrent();
+    const bool escape = Input::GetKeyDown(PauseKey) && !(ui && ui->BackUsed());
+    if (!escape && !Input::GetKeyDown(PadPauseKey)) return;
+    // Over the revive window or a caught player the menu would hand the controls back.
+    if (isOpen || (!isPaused && inputOn)) Toggle();
+}
+
 void PauseManager::Update() {
+    ReadPauseKeys();
     const DeadPoint* player = deadPoint.Get();
     if (player && player->thirdperson && can) LayerThirdPersonHud();
 }

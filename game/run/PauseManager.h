@@ -3,8 +3,14 @@
 // window) and when the application loses focus or goes to the background. A pause stops
 // the player, blocks taps (InputDisabled), mutes the audio and, when the player asked
 // for it, shows the pause menu. Pauses are not counted: one PauseOff ends any pause.
+//
+// On the desktop, Escape and the gamepad's Start work the pause button: they open the
+// menu while the player has control, and close it again. Escape first serves as "back"
+// for the window on top (the interface's cancel button), so it never opens the menu over
+// a window the game itself paused for.
 
 #include "engine/core/Handle.h"
+#include "engine/input/KeyCode.h"
 #include "game/core/CustomSingleton.h"
 
 #include <functional>
@@ -22,6 +28,8 @@ public:
     static constexpr int HudOnTop = 3;
     static constexpr int HudUnderMenu = 0;
     static constexpr int HudBehindWindows = -50;
+    static constexpr KeyCode PauseKey = KeyCode::Escape;
+    static constexpr KeyCode PadPauseKey = KeyCode::JoystickStart;
 
     Handle<Canvas> pauseMenu;
     Handle<Canvas> can;           // the HUD canvas, found by the tag "ui" when not set
@@ -51,6 +59,7 @@ public:
 
 private:
     void SetMenuShown(bool shown);
+    void ReadPauseKeys();
     void LayerThirdPersonHud();
     bool SprintOfferShowing() const;
 
@@ -58,6 +67,7 @@ private:
     Handle<DeadPoint> deadPoint;  // reports third-person play
     Handle<SprintManager> sprint; // its offer window lowers the HUD in third-person play
     bool enemyVision = false;
+    bool inputOn = true; // nothing (a pause, the monster's attack) has taken the controls
 };
 
 } // namespace ng

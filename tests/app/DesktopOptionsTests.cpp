@@ -7,11 +7,11 @@
 
 using namespace ng::desktop;
 
-TEST(DesktopOptionsTest, NoArgumentsPlayTheMansionFullscreen) {
+TEST(DesktopOptionsTest, NoArgumentsOpenTheStartScreenFullscreen) {
     std::string error;
     const auto options = ParseDesktopOptions({}, error);
     ASSERT_TRUE(options) << error;
-    EXPECT_EQ(options->scene, "Mansion");
+    EXPECT_EQ(options->scene, "Menu");
     EXPECT_FALSE(options->windowed);
     EXPECT_EQ(options->frames, 0) << "the real clock, until the player leaves";
     EXPECT_TRUE(options->screenshot.empty());
@@ -23,7 +23,7 @@ TEST(DesktopOptionsTest, ArgumentsSetWhatTheyName) {
     std::string error;
     const auto options = ParseDesktopOptions(
         {"--windowed", "--size", "320x180", "--scene", "Hospital", "--screenshot", "out.png", "--frames", "5", "--stats",
-         "--data-dir", "/tmp/ng", "--font", "/fonts/Mono.ttf", "--no-hud", "--act", "eye@3", "--act", "catch@0", "--bot", "reckless", "--seed", "7", "--trace", "bot"},
+         "--data-dir", "/tmp/ng", "--font", "/fonts/Mono.ttf", "--no-hud", "--act", "eye@3", "--act", "catch@0", "--act", "unfocus@2", "--bot", "reckless", "--seed", "7", "--trace", "bot"},
         error);
     ASSERT_TRUE(options) << error;
     EXPECT_TRUE(options->windowed);
@@ -36,14 +36,21 @@ TEST(DesktopOptionsTest, ArgumentsSetWhatTheyName) {
     EXPECT_EQ(options->dataDir, "/tmp/ng");
     EXPECT_EQ(options->font, "/fonts/Mono.ttf");
     EXPECT_FALSE(options->hud);
-    ASSERT_EQ(options->acts.size(), 2u);
+    ASSERT_EQ(options->acts.size(), 3u);
     EXPECT_EQ(options->acts[0].name, "eye");
     EXPECT_EQ(options->acts[0].frame, 3);
     EXPECT_EQ(options->acts[1].name, "catch");
     EXPECT_EQ(options->acts[1].frame, 0);
+    EXPECT_EQ(options->acts[2].name, "unfocus");
     EXPECT_EQ(options->bot, "reckless");
     EXPECT_EQ(options->seed, 7);
     EXPECT_EQ(options->trace, std::vector<std::string>{"bot"});
+}
+
+TEST(DesktopOptionsTest, ABotWithoutASceneOfItsOwnPlaysTheMansion) {
+    std::string error;
+    EXPECT_EQ(ParseDesktopOptions({"--bot", "careful"}, error)->scene, "Mansion");
+    EXPECT_EQ(ParseDesktopOptions({"--bot", "careful", "--scene", "School"}, error)->scene, "School");
 }
 
 TEST(DesktopOptionsTest, AScreenshotWithoutAFrameCountTakesTheFirstFrame) {

@@ -51,13 +51,12 @@ struct Picture {
     std::vector<unsigned char> rgb;
 };
 
-// Takes a 320x180 screenshot of the Mansion after `frames` frames, with `extra` arguments.
-bool Shoot(const ng::test::TempFolder& folder, const std::string& name, const std::string& extra, Picture& picture,
-           std::string& log, int frames = 5) {
+// Takes a screenshot after `frames` frames of the game started with `arguments`.
+bool ShootWith(const ng::test::TempFolder& folder, const std::string& name, const std::string& arguments, Picture& picture,
+               std::string& log, int frames = 5) {
     const std::filesystem::path shot = folder.Path() / name;
-    if (RunGame(folder, "--windowed --size 320x180 --scene Mansion --screenshot '" + shot.string() + "' --frames " +
-                            std::to_string(frames) + " " + extra,
-                log) != 0) {
+    if (RunGame(folder, "--windowed --screenshot '" + shot.string() + "' --frames " + std::to_string(frames) + " " + arguments, log) !=
+        0) {
         return false;
     }
     int channels = 0;
@@ -66,6 +65,24 @@ bool Shoot(const ng::test::TempFolder& folder, const std::string& name, const st
     picture.rgb.assign(pixels, pixels + static_cast<size_t>(picture.width) * picture.height * 3);
     stbi_image_free(pixels);
     return true;
+}
+
+// A 320x180 screenshot of the Mansion after `frames` frames, with `extra` arguments.
+bool Shoot(const ng::test::TempFolder& folder, const std::string& name, const std::string& extra, Picture& picture,
+           std::string& log, int frames = 5) {
+    return ShootWith(folder, name, "--size 320x180 --scene Mansion " + extra, picture, log, frames);
+}
+
+// The mean of red, green and blue over a box, 0..255.
+double MeanGrey(const Picture& picture, int left, int top, int right, int bottom) {
+    double sum = 0;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
+            const unsigned char* p = &picture.rgb[(static_cast<size_t>(y) * picture.width + x) * 3];
+            sum += (p[0] + p[1] + p[2]) / 3.0;
+        }
+    }
+    return sum / ((right - left) * (bottom - top));
 }
 
 // Pixels near white inside a box: the HUD's text is white, the fogged level never that bright.
@@ -190,4 +207,29 @@ TEST(DesktopScreenshotTest, AMissingDisplayOrFontEndsWithOneClearMessage) {
         EXPECT_NE(log.find(c.told), std::string::npos) << log;
         EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
     }
+}
+
+TEST(DesktopScreenshotTest, WithoutASceneTheGameOpensOnTheStartScreen) {
+    if (!HaveXvfbRun()) GTEST_SKIP() << "xvfb-run is not installed";
+    ng::test::TempFolder folder;
+    Picture start;
+    std::string log;
+    ASSERT_TRUE(ShootWith(folder, "start.png", "--size 640x360", start, log)) << log;
+    // The title in large white letters above the middle, over a black screen.
+    EXPECT_GE(BrightPixels(start, 220, 110, 420, 155), 300) << "the title";
+    EXPECT_LT(MeanGrey(start, 0, 240, 200, 360), 12) << "no level behind the screen";
+    // Two button panels below the title, lighter than the screen around them.
+    EXPECT_GT(MeanGrey(start, 240, 212, 400, 240), MeanGrey(start, 0, 212, 160, 240) + 8) << "the Quit button";
+}
+
+TEST(DesktopScreenshotTest, LosingFocusPausesTheLevelUnderItsMenu) {
+    if (!HaveXvfbRun()) GTEST_SKIP() << "xvfb-run is not installed";
+    ng::test::TempFolder folder;
+    Picture playing, paused;
+    std::string log;
+    ASSERT_TRUE(ShootWith(folder, "playing.png", "--size 640x360 --scene Mansion", playing, log)) << log;
+    ASSERT_TRUE(ShootWith(folder, "paused.png", "--size 640x360 --scene Mansion --act unfocus@2", paused, log)) << log;
+    // The menu's backdrop dims the whole level; its title and buttons are written in white.
+    EXPECT_LT(MeanGrey(paused, 0, 240, 200, 360), MeanGrey(playing, 0, 240, 200, 360) * 0.5) << "the level dimmed";
+    EXPECT_GE(BrightPixels(paused, 240, 110, 400, 220), BrightPixels(playing, 240, 110, 400, 220) + 100) << "Paused, Resume";
 }

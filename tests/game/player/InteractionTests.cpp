@@ -3,6 +3,9 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectLayout.h"
 #include "game/core/MessageIds.h"
 #include "game/player/InteractionManager.h"
 #include "game/player/TouchInputStatus.h"
@@ -167,6 +170,37 @@ TEST_F(InteractionTest, TouchesAreMappedAcrossTheApplicationsScreen) {
     TapAt({450, 180});
     EXPECT_EQ(probe->clicks, 1);
     Application::Reset();
+}
+
+TEST_F(InteractionTest, ATapOrAClickOnTheInterfaceStaysOffTheLevel) {
+    Probe* probe = nullptr;
+    Button* button = nullptr;
+    Load([&](Scene& scene) {
+        probe = test::AddProbe(scene, {0, Eye, 1.0f});
+        GameObject* hud = scene.CreateGameObject("HUD");
+        hud->AddComponent<Canvas>();
+        GameObject* widget = scene.CreateGameObject("Button", hud);
+        widget->AddComponent<RectLayout>()->Place({0.5f, 0.5f}, {200, 100});
+        widget->AddComponent<Image>();
+        button = widget->AddComponent<Button>();
+    });
+    int clicks = 0;
+    button->AddListener([&clicks] { ++clicks; });
+
+    TapAt(Centre);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(probe->clicks, 0) << "the button lies over the probe";
+    Input::SetCursorLocked(false);
+    level.input->SetMousePosition(Centre);
+    level.input->ClickMouseButton(0);
+    level.Run(0.5);
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(probe->clicks, 0);
+
+    // Without the button the same tap reaches the probe.
+    button->gameObject().SetActive(false);
+    TapAt(Centre);
+    EXPECT_EQ(probe->clicks, 1);
 }
 
 } // namespace

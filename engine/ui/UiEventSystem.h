@@ -1,0 +1,130 @@
+#pragma once
+// Brings the mouse, the fingers, the keys and the gamepad to the interface, once a frame
+// right after the input is read, so that everything later in the frame knows whether a
+// pointer landed on the interface.
+//
+// Pointers: the top-most shown widget under a point that stops pointers (an enabled Image,
+// or a Text that asks to) takes it; the control it belongs to (the nearest Selectable up
+// its parents) is hovered by the mouse, pressed by a mouse button or a finger, dragged,
+// and clicked when the press is let go over it again. A widget that stops pointers but
+// belongs to no control, or to one that is not interactable, still keeps them from the
+// level. The mouse only points while the cursor is free.
+//
+// Menus: while a modal canvas is shown the cursor is freed, the arrows (and WASD), the
+// d-pad and the left stick move the selection between the interactable controls of the top-most modal
+// canvas that has any (repeating while held), Return, Space and the gamepad's A press the
+// selected one, and the back key presses the canvas's cancel button.
+//
+// Its lists keep their capacity: a steady interface costs no allocation per frame.
+
+#include "engine/core/Engine.h"
+#include "engine/core/Handle.h"
+#include "engine/input/InputSnapshot.h"
+#include "engine/input/Vector2.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UiWalk.h"
+
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace ng {
+
+class UiEventSystem final : public FrameSystem, private UiVisitor {
+public:
+    static constexpr int MousePointer = -1;
+    static constexpr float RepeatDelay = 0.4f;     // seconds held before a move repeats
+    static constexpr float RepeatInterval = 0.15f; // seconds between repeats
+    static constexpr float StickThreshold = 0.5f;  // stick reading that counts as a move
+
+    // Steps at the input phase: make it after the input system.
+    explicit UiEventSystem(Engine& engine);
+    ~UiEventSystem() override;
+    UiEventSystem(const UiEventSystem&) = delete;
+    UiEventSystem& operator=(const UiEventSystem&) = delete;
+
+    // The event system of this process (the last one made and still alive), if any.
+    static UiEventSystem* TryCurrent();
+    // This frame, the mouse (MousePointer) or the finger with that id is on the interface.
+    // False with no event system.
+    static bool IsPointerOverUi(int pointerId = MousePointer);
+
+    // The screen the pointers move on, in the input's pixels; 1280 x 720 until set.
+    void SetSurfaceSize(int width, int height);
+    int SurfaceWidth() const { return surfaceWidth; }
+    int SurfaceHeight() const { return surfaceHeight; }
+
+    void Step(float deltaTime) override;
+
+    // A screen point (pixels, origin bottom-left, as the input gives them) lies on the
+    // interface as it was walked this frame.
+    bool IsOverUi(Vector2 screenPoint) const;
+
+    Selectable* Selected() const { return selected.Get(); }
+    void SetSelected(Selectable* control);
+    // A modal canvas is shown this frame.
+    bool AnyModalShown() const { return topModal >= 0; }
+    // This frame's back key pressed a window's cancel button, so nothing else should act on it.
+    bool BackUsed() const { return backUsed; }
+
+private:
+    struct Target {
+        const GameObject* widget = nullptr;
+        ScreenRect rect;
+    };
+    struct Control {
+        Selectable* control = nullptr;
+        ScreenRect rect;
+        int layer = 0;
+    };
+    struct Pointer {
+        int id = 0;
+        bool down = false;   // in use: a finger on the screen or the mouse button held
+        bool overUi = false; // its point lies on the interface this frame
+        Handle<Selectable> pressed;
+    };
+
+    void BeginLayer(const Canvas& canvas) override;
+    void Enter(const GameObject& widget, const ScreenRect& rect) override;
+    void Leave(const GameObject& widget, const ScreenRect& rect) override;
+
+    UiPoint ToUi(Vector2 screenPoint) const;
+    const Target* HitAt(UiPoint point) const;
+    Selectable* ControlOf(const Target* hit) const;
+    void Press(Pointer& pointer, UiPoint point);
+    void Drag(Pointer& pointer, UiPoint point);
+    void Lift(Pointer& pointer, UiPoint point, bool click);
+    void StepMouse();
+    void StepTouches();
+    Pointer* Finger(int fingerId);
+
+    void StepMenus(float realDelta);
+    int MenuLayer() const; // the top-most modal layer with an interactable control, or -1
+    bool IsCandidate(const Control& entry, int layer) const;
+    Selectable* FirstOn(int layer) const;
+    Selectable* Neighbour(int layer, const Selectable& from, MoveDirection direction) const;
+    std::optional<MoveDirection> DirectionPressed() const;
+    std::optional<MoveDirection> DirectionHeld() const;
+    void Move(int layer, MoveDirection direction);
+
+    Engine& engine;
+    UiEventSystem* previous = nullptr;
+    UiWalk walk;
+    int surfaceWidth = 1280, surfaceHeight = 720;
+
+    // This frame's interface, in drawing order.
+    std::vector<Target> targets;
+    std::vector<Control> controls;
+    std::vector<const Canvas*> layers;
+    int topModal = -1;
+
+    Pointer mouse{MousePointer, false, false, {}};
+    std::array<Pointer, InputSnapshot::MaxTouches> fingers{};
+    Handle<Selectable> hovered;
+    Handle<Selectable> selected;
+    std::optional<MoveDirection> heldDirection;
+    float repeatIn = 0; // seconds until the held direction moves again
+    bool backUsed = false;
+};
+
+} // namespace ng
