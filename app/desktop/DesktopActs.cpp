@@ -35,8 +35,10 @@ void BringTheMonster(Scene& scene) {
     }
     if (!player || !agent) return Log::Warning("act catch: this scene has no player or no monster awake");
     const Transform& at = player->transform();
-    agent->Warp(at.Position() + at.Forward() * 1.5f);
+    // Woken first: waking sends it to one of its starting places.
     Messenger::Post(MessageIds::ActivateEnemy);
+    if (!agent->Warp(at.Position() + at.Forward() * 1.5f)) return Log::Warning("act catch: the monster cannot stand in front of the player");
+    Log::Trace("act", "catch: " + agent->gameObject().name() + " brought face to face with the player");
 }
 
 } // namespace

@@ -152,6 +152,38 @@ TEST(DesktopScreenshotTest, TheLevelFadesInFromBlackAndTheStatsCountTheDrawCalls
     EXPECT_NE(log.find("draw calls in 1 views (level 1)"), std::string::npos) << log;
 }
 
+// How much greener than red a box is, on average, 0..255.
+double GreenOverRed(const Picture& picture, int left, int top, int right, int bottom) {
+    double sum = 0;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
+            const unsigned char* p = &picture.rgb[(static_cast<size_t>(y) * picture.width + x) * 3];
+            sum += p[1] - p[0];
+        }
+    }
+    return sum / ((right - left) * (bottom - top));
+}
+
+// The two moments of a run the player sees in another light: through the monster's eyes
+// (night vision, green), and after being caught (the fade to black under the revive window).
+TEST(DesktopScreenshotTest, TheMonstersViewIsGreenAndACatchFadesTheLevelToBlack) {
+    if (!HaveXvfbRun()) GTEST_SKIP() << "xvfb-run is not installed";
+    ng::test::TempFolder folder;
+    Picture playing, monsterView, caught;
+    std::string log;
+    ASSERT_TRUE(Shoot(folder, "playing.png", "", playing, log, 150)) << log;
+    ASSERT_TRUE(Shoot(folder, "monster.png", "--act eye@100", monsterView, log, 150)) << log;
+    // Caught at once: the close-up, two seconds face to face, then two seconds of fading.
+    ASSERT_TRUE(Shoot(folder, "caught.png", "--act catch@1 --no-hud", caught, log, 300)) << log;
+
+    // The lower left quarter holds no widget, only the level.
+    const int left = 0, top = 90, right = 160, bottom = 180;
+    EXPECT_LT(GreenOverRed(playing, left, top, right, bottom), 3) << "the player sees the house in its own colours";
+    EXPECT_GT(GreenOverRed(monsterView, left, top, right, bottom), 20) << "the monster sees in night vision";
+    EXPECT_GT(MeanGrey(playing, left, top, right, bottom), 8);
+    EXPECT_LT(MeanGrey(caught, 0, 0, caught.width, caught.height), 1) << "the fade covers the level";
+}
+
 TEST(DesktopScreenshotTest, TheMansionIsDrawnIntoAScreenshotOfTheWindowSize) {
     if (!HaveXvfbRun()) GTEST_SKIP() << "xvfb-run is not installed";
     ng::test::TempFolder folder;
