@@ -73,28 +73,33 @@ bool Shoot(const ng::test::TempFolder& folder, const std::string& name, const st
     return ShootWith(folder, name, "--size 320x180 --scene Mansion " + extra, picture, log, frames);
 }
 
-// The mean of red, green and blue over a box, 0..255.
-double MeanGrey(const Picture& picture, int left, int top, int right, int bottom) {
+// The sum of `measure` (of a pixel's red, green and blue) over a box.
+template <typename Measure>
+double SumOver(const Picture& picture, int left, int top, int right, int bottom, Measure measure) {
     double sum = 0;
     for (int y = top; y < bottom; ++y) {
         for (int x = left; x < right; ++x) {
             const unsigned char* p = &picture.rgb[(static_cast<size_t>(y) * picture.width + x) * 3];
-            sum += (p[0] + p[1] + p[2]) / 3.0;
+            sum += measure(p[0], p[1], p[2]);
         }
     }
-    return sum / ((right - left) * (bottom - top));
+    return sum;
+}
+
+// The mean of red, green and blue over a box, 0..255.
+double MeanGrey(const Picture& picture, int left, int top, int right, int bottom) {
+    return SumOver(picture, left, top, right, bottom, [](int r, int g, int b) { return (r + g + b) / 3.0; }) /
+           ((right - left) * (bottom - top));
+}
+
+// How much greener than red a box is, on average, -255..255.
+double GreenOverRed(const Picture& picture, int left, int top, int right, int bottom) {
+    return SumOver(picture, left, top, right, bottom, [](int r, int g, int) { return g - r; }) / ((right - left) * (bottom - top));
 }
 
 // Pixels near white inside a box: the HUD's text is white, the fogged level never that bright.
 int BrightPixels(const Picture& picture, int left, int top, int right, int bottom) {
-    int bright = 0;
-    for (int y = top; y < bottom; ++y) {
-        for (int x = left; x < right; ++x) {
-            const unsigned char* p = &picture.rgb[(static_cast<size_t>(y) * picture.width + x) * 3];
-            if (p[0] + p[1] + p[2] >= 600) ++bright;
-        }
-    }
-    return bright;
+    return static_cast<int>(SumOver(picture, left, top, right, bottom, [](int r, int g, int b) { return r + g + b >= 600 ? 1 : 0; }));
 }
 
 } // namespace
@@ -150,18 +155,6 @@ TEST(DesktopScreenshotTest, TheLevelFadesInFromBlackAndTheStatsCountTheDrawCalls
     ASSERT_TRUE(Shoot(folder, "cleared.png", "--no-hud --stats", cleared, log, 150)) << log;
     EXPECT_GE(Spread(cleared), 24) << "the level shows once the fade is over";
     EXPECT_NE(log.find("draw calls in 1 views (level 1)"), std::string::npos) << log;
-}
-
-// How much greener than red a box is, on average, 0..255.
-double GreenOverRed(const Picture& picture, int left, int top, int right, int bottom) {
-    double sum = 0;
-    for (int y = top; y < bottom; ++y) {
-        for (int x = left; x < right; ++x) {
-            const unsigned char* p = &picture.rgb[(static_cast<size_t>(y) * picture.width + x) * 3];
-            sum += p[1] - p[0];
-        }
-    }
-    return sum / ((right - left) * (bottom - top));
 }
 
 // The two moments of a run the player sees in another light: through the monster's eyes
