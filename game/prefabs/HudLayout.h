@@ -12,6 +12,7 @@ namespace ng::Prefabs {
 namespace HudPlaces {
 inline constexpr UiPoint TopCentre{0.5f, 0}, TopRight{1, 0}, Centre{0.5f, 0.5f}, BottomCentre{0.5f, 1}, BottomRight{1, 1};
 inline constexpr Color ButtonBackdrop{0.12f, 0.12f, 0.14f, 0.75f};
+inline constexpr Color SliderFill{0.38f, 0.3f, 0.22f, 0.9f};
 // The backdrop is dark, so pointing at a button lights it up well beyond the usual tint.
 inline constexpr ColorBlock ButtonLooks{Color::White(), {2.6f, 2.6f, 2.8f, 1.25f}, {1.6f, 1.6f, 1.7f, 1.3f}, {0.8f, 0.8f, 0.8f, 0.45f}};
 } // namespace HudPlaces

@@ -5,7 +5,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "game/ads/AdsInitializer.h"
 #include "game/ads/RewardedVideoPanel.h"
 #include "game/frontend/BagsStatusLabel.h"
@@ -16,6 +18,8 @@
 #include "game/frontend/HideWhenGamePaused.h"
 #include "game/frontend/HudManager.h"
 #include "game/frontend/MonstersVoiceLabel.h"
+#include "game/frontend/OptionsSensitivity.h"
+#include "game/frontend/OptionsView.h"
 #include "game/frontend/ScreenFader.h"
 #include "game/player/SprintManager.h"
 #include "game/progress/ReviveManager.h"
@@ -51,6 +55,38 @@ Button* HudButton(Scene& scene, GameObject* parent, std::string_view name, std::
 }
 
 namespace {
+
+// A bar to drag, its caption (with the value) written over it.
+Slider* HudSlider(Scene& scene, GameObject* parent, std::string_view name) {
+    GameObject* object = Widget(scene, parent, name);
+    object->AddComponent<Image>()->color = HudPlaces::ButtonBackdrop;
+    object->AddComponent<Text>();
+    Slider* slider = object->AddComponent<Slider>();
+    slider->colors = HudPlaces::ButtonLooks;
+    Image* fill = Widget(scene, object, "Fill")->AddComponent<Image>();
+    fill->color = HudPlaces::SliderFill;
+    fill->raycastTarget = false;
+    fill->gameObject().AddComponent<RectLayout>()->Stretch(4);
+    slider->fill = Handle<Image>(fill);
+    GameObject* knob = Widget(scene, object, "Handle");
+    knob->AddComponent<Image>()->raycastTarget = false;
+    slider->handle = Handle<RectLayout>(Place(knob, {0, 0.5f}, {8, 40}));
+    return slider;
+}
+
+// A switch with its caption; the mark at its right shows while it is on.
+Toggle* HudToggle(Scene& scene, GameObject* parent, std::string_view name, std::string caption) {
+    GameObject* object = Widget(scene, parent, name);
+    object->AddComponent<Image>()->color = HudPlaces::ButtonBackdrop;
+    object->AddComponent<Text>()->text = std::move(caption);
+    Toggle* toggle = object->AddComponent<Toggle>();
+    toggle->colors = HudPlaces::ButtonLooks;
+    GameObject* mark = Widget(scene, object, "Checkmark");
+    mark->AddComponent<Image>()->raycastTarget = false;
+    Place(mark, {1, 0.5f}, {24, 24}, {-28, 0});
+    toggle->checkmark = Handle<GameObject>(mark);
+    return toggle;
+}
 
 // A window drawn over the HUD; hidden until its owner opens it. While it shows, the
 // cursor is free and the keys move between its buttons.
@@ -165,9 +201,17 @@ GameObject* Hud(Scene& scene) {
 
     Canvas* menu = Window(scene, root, PauseMenu, 10);
     Label(scene, &menu->gameObject(), "PauseTitle", "Paused")->fontSize = 48;
+    // The look options, changed and stored while the run waits.
+    auto* sensitivity = menu->gameObject().AddComponent<OptionsSensitivity>();
+    sensitivity->slider = Handle<Slider>(HudSlider(scene, &menu->gameObject(), SensitivitySlider));
+    sensitivity->sensitivityLabel = Handle<Text>(sensitivity->slider->gameObject().GetComponent<Text>());
+    auto* view = menu->gameObject().AddComponent<OptionsView>();
+    view->invertYToggle = Handle<Toggle>(HudToggle(scene, &menu->gameObject(), InvertLookToggle, "Invert look up and down"));
+    view->fieldOfViewSlider = Handle<Slider>(HudSlider(scene, &menu->gameObject(), FieldOfViewSlider));
+    view->fieldOfViewLabel = Handle<Text>(view->fieldOfViewSlider->gameObject().GetComponent<Text>());
     HudButton(scene, &menu->gameObject(), ResumeButton, "Resume");
     HudButton(scene, &menu->gameObject(), QuitToMenuButton, "Quit to menu");
-    StackInMiddle(&menu->gameObject());
+    StackInMiddle(&menu->gameObject(), 48, 10); // six rows: tighter, to stay in the middle half
 
     Canvas* revive = Window(scene, root, ReviveWindow, 20);
     Label(scene, &revive->gameObject(), "ReviveText", "Watch a video to come back?");
