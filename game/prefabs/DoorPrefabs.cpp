@@ -1,6 +1,7 @@
 #include "game/prefabs/DoorPrefabs.h"
 
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/player/Door.h"
 
 namespace ng::Prefabs {
@@ -9,6 +10,8 @@ namespace {
 
 constexpr float LeafThickness = 0.06f;
 constexpr float TriggerDepth = 2.6f; // metres of approach, both sides together
+constexpr float ShapeWidth = 1, ShapeHeight = 2, ShapeThickness = 0.05f; // the "door" shape's leaf
+constexpr Color DoorWood{0.3f, 0.2f, 0.13f, 1};
 
 // Doors are built with their leaf along local X; doorways whose passage runs along X turn a quarter.
 GameObject* Root(Scene& scene, const char* name, DoorPlace place) {
@@ -26,6 +29,16 @@ GameObject* Box(Scene& scene, GameObject* parent, const char* name, Vector3 size
     return object;
 }
 
+// The drawn leaf, stretched from the "door" shape (hinged at its left edge) to `size`.
+void LeafShape(Scene& scene, GameObject* hinge, Vector3 at, Vector3 size) {
+    GameObject* shape = scene.CreateGameObject("LeafShape", hinge);
+    shape->transform().localPosition = at;
+    shape->transform().localScale = {size.x / ShapeWidth, size.y / ShapeHeight, size.z / ShapeThickness};
+    auto* look = shape->AddComponent<MeshRenderer>();
+    look->mesh = "door";
+    look->material.color = DoorWood;
+}
+
 } // namespace
 
 GameObject* Door(Scene& scene, DoorPlace place, DoorKind kind, DoorSize size) {
@@ -38,8 +51,9 @@ GameObject* Door(Scene& scene, DoorPlace place, DoorKind kind, DoorSize size) {
 
     GameObject* hinge = scene.CreateGameObject("DoorMesh", root);
     hinge->transform().localPosition = {-size.width / 2, 0, 0};
-    Box(scene, hinge, "Leaf", {size.width - 0.05f, size.height - 0.1f, LeafThickness},
-        {size.width / 2, (size.height - 0.1f) / 2, 0}, false);
+    const Vector3 leaf{size.width - 0.05f, size.height - 0.1f, LeafThickness};
+    Box(scene, hinge, "Leaf", leaf, {size.width / 2, leaf.y / 2, 0}, false);
+    LeafShape(scene, hinge, {(size.width - leaf.x) / 2, 0, 0}, leaf);
 
     auto* door = root->AddComponent<ng::Door>();
     door->doorCollider = blocker;
@@ -54,8 +68,10 @@ GameObject* Door(Scene& scene, DoorPlace place, DoorKind kind, DoorSize size) {
 GameObject* ExitDoor(Scene& scene, DoorPlace place, DoorSize size) {
     GameObject* root = Root(scene, "ExitDoor", place);
     root->SetLayer("Interactable");
-    auto* panel = root->AddComponent<BoxCollider>(Vector3{size.width, size.height, 0.2f});
+    const Vector3 panelSize{size.width, size.height, 0.2f};
+    auto* panel = root->AddComponent<BoxCollider>(panelSize);
     panel->center = {0, size.height / 2, 0};
+    LeafShape(scene, root, {-size.width / 2, 0, 0}, panelSize);
     return root;
 }
 

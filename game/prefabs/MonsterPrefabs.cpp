@@ -5,10 +5,10 @@
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/render/Camera.h"
-#include "engine/render/MeshRenderer.h"
 #include "game/monsters/DaruroManager.h"
 #include "game/monsters/DeadPoint.h"
 #include "game/monsters/EnemyManager.h"
+#include "game/prefabs/BodyPrefabs.h"
 
 #include <array>
 #include <string>
@@ -38,6 +38,13 @@ constexpr std::array<MonsterEntry, 13> monsterTable{{
     {"Enemy_Freak", &EnemyManager::Freak, {0.5f, 0.4f, 0.45f, 1}},
     {"Enemy_Eye", &EnemyManager::Eye, {0.8f, 0.75f, 0.6f, 1}},
 }};
+
+Color LookOf(std::string_view monsterName) {
+    for (const MonsterEntry& entry : monsterTable) {
+        if (entry.name == monsterName) return entry.look;
+    }
+    return Color::White();
+}
 
 GameObject* Child(Scene& scene, GameObject* parent, const char* name, Vector3 local) {
     GameObject* child = scene.CreateGameObject(name, parent);
@@ -78,9 +85,7 @@ GameObject* MonsterBody(Scene& scene, std::string_view name, Vector3 feet) {
     body->center = {0, 1.0f, 0};
     monster->AddComponent<NavMeshAgent>();
     monster->AddComponent<Animator>();
-    auto* look = monster->AddComponent<MeshRenderer>();
-    look->mesh = "capsule";
-    look->material.name = std::string(name);
+    AddBody(scene, *monster, MonsterBodyRecipe(name), LookOf(name), monster->layer());
 
     Child(scene, monster, "RaycastOrigin", {0, MonsterEyeHeight, 0});
     Child(scene, monster, "FaceZoomPoint", {0, MonsterEyeHeight - 0.1f, 0.3f});
@@ -97,9 +102,7 @@ EnemyManager* Monsters(Scene& scene, Vector3 spawnFeet) {
     setUp->SetActive(false);
     auto* manager = setUp->AddComponent<EnemyManager>();
     for (const MonsterEntry& entry : monsterTable) {
-        GameObject* monster = MonsterBody(scene, entry.name, spawnFeet);
-        monster->GetComponent<MeshRenderer>()->material.color = entry.look;
-        manager->*entry.slot = monster;
+        manager->*entry.slot = MonsterBody(scene, entry.name, spawnFeet);
     }
     DaruroBrain(manager->daruro);
     setUp->SetActive(true);

@@ -16,7 +16,7 @@ namespace ng::Prefabs {
 constexpr float MonsterEyeHeight = 1.7f;
 
 // One monster object ("Enemy", layer "Enemy", inactive): capsule body, navigation agent,
-// animator, placeholder look, the eyes ("RaycastOrigin"), the view through them
+// animator, a body of parts posed from its gait and triggers, the eyes ("RaycastOrigin"), the view through them
 // ("EnemyCamera", switched off), the attack's overlay camera ("OverlayCamera") and the
 // face point the caught player turns to ("FaceZoomPoint"). No brain.
 GameObject* MonsterBody(Scene& scene, std::string_view name, Vector3 feet);

@@ -1,5 +1,6 @@
 #include "game/prefabs/ObjectivePrefabs.h"
 #include "game/prefabs/HudLayout.h"
+#include "game/prefabs/WorldPrefabs.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Layers.h"
@@ -37,6 +38,7 @@ namespace {
 constexpr float LeafThickness = 0.05f;
 constexpr float DoorOpenYaw = -100; // a cupboard door swings out to the front
 constexpr float DrawerFrontHeight = 0.3f;
+constexpr float DoorShapeHeight = 2.0f;
 
 template <typename T>
 T* Ensure(GameObject& object) {
@@ -78,6 +80,7 @@ Collider* ContentOf(const GameObject& piece) {
 struct Leaf {
     GameObject* moving = nullptr;
     GameObject* open = nullptr;
+    MeshRenderer* look = nullptr;
 };
 
 // The moving front of a piece, tappable, on its front face (local +Z). The body stays as
@@ -105,7 +108,17 @@ Leaf AddLeaf(Scene& scene, GameObject& piece, bool sliding) {
         leaf.open->transform().localPosition = leaf.moving->transform().localPosition;
         leaf.open->transform().SetLocalEulerAngles({0, DoorOpenYaw, 0});
     }
-    leaf.moving->AddComponent<MeshRenderer>()->mesh = sliding ? "drawer" : "door";
+    // The shapes are a 1 m wide, 2 m high door and a 0.3 m high drawer front, stretched to
+    // this piece's front on a child, so the collider is not stretched with them.
+    GameObject* shape = scene.CreateGameObject(sliding ? "DrawerFrontShape" : "LeafShape", leaf.moving);
+    shape->transform().localScale = {size.x, height / (sliding ? DrawerFrontHeight : DoorShapeHeight), 1};
+    leaf.look = shape->AddComponent<MeshRenderer>();
+    leaf.look->mesh = sliding ? "drawer" : "door";
+    // The front is of the same stuff as the body it closes.
+    for (const GameObject* child : piece.Children()) {
+        if (child->name() != FurnitureBodyName) continue;
+        if (const auto* bodyLook = child->GetComponent<MeshRenderer>()) leaf.look->material = bodyLook->material;
+    }
     return leaf;
 }
 
@@ -120,7 +133,7 @@ Piece* AddHinged(Scene& scene, GameObject& piece, Collider* content) {
     auto* component = leaf.moving->AddComponent<Piece>();
     component->endTransform = Handle<GameObject>(leaf.open);
     component->ownCollider = Handle<Collider>(leaf.moving->GetComponent<Collider>());
-    component->renderer = Handle<MeshRenderer>(leaf.moving->GetComponent<MeshRenderer>());
+    component->renderer = Handle<MeshRenderer>(leaf.look);
     component->contentCollider = Handle<Collider>(content);
     return component;
 }
@@ -137,7 +150,7 @@ void AddFurniture(Scene& scene, GameObject& piece) {
         if (content) content->gameObject().SetParent(leaf.moving);
         auto* drawer = leaf.moving->AddComponent<Drawer>();
         drawer->endTransform = Handle<GameObject>(leaf.open);
-        drawer->renderer = Handle<MeshRenderer>(leaf.moving->GetComponent<MeshRenderer>());
+        drawer->renderer = Handle<MeshRenderer>(leaf.look);
         drawer->contentCollider = Handle<Collider>(content);
     } else if (kind == "freezer") {
         AddHinged<Freezer>(scene, piece, content)->journalEntry = PageOf(JournalEntryId::HOSPITAL_FRIDGE);

@@ -1,6 +1,7 @@
 #include "game/prefabs/PickupPrefabs.h"
 
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/MeshRenderer.h"
 
 #include <string>
 
@@ -21,7 +22,13 @@ GameObject* Tappable(Scene& scene, const char* name, const char* tag, Vector3 po
 
 GameObject* MoneyBag(Scene& scene, Vector3 position) { return Tappable(scene, "MoneyBag", "MoneyBag", position, 0.3f, 0.25f); }
 GameObject* EyeSpot(Scene& scene, Vector3 position) { return Tappable(scene, "Eye", "eyes", position, 0.2f, 0.9f); }
-GameObject* PotionSpot(Scene& scene, Vector3 position) { return Tappable(scene, "Potion", "Potion", position, 0.2f, 0.9f); }
+GameObject* PotionSpot(Scene& scene, Vector3 position) {
+    GameObject* potion = Tappable(scene, "Potion", "Potion", position, 0.2f, 0.9f);
+    auto* look = potion->AddComponent<MeshRenderer>();
+    look->mesh = "potion";
+    look->material.color = {0.45f, 0.2f, 0.65f, 1};
+    return potion;
+}
 
 GameObject* Marker(Scene& scene, std::string_view tag, Vector3 position) {
     GameObject* object = scene.CreateGameObject(std::string(tag));

@@ -2,11 +2,38 @@
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/prefabs/PickupPrefabs.h"
 
 #include <string>
 
 namespace ng::Prefabs {
+
+namespace {
+
+struct FurnitureLook {
+    std::string_view kind;
+    const char* mesh; // a unit shape standing on its pivot, front toward +Z
+    Color color;
+};
+
+constexpr FurnitureLook furnitureLooks[] = {
+    {"wardrobe", "wardrobe", {0.36f, 0.24f, 0.15f, 1}},
+    {"cupboard", "cupboard", {0.45f, 0.32f, 0.2f, 1}},
+    {"drawer", "chest", {0.4f, 0.28f, 0.18f, 1}},
+    {"suitcase", "suitcase", {0.35f, 0.22f, 0.12f, 1}},
+    {"freezer", "freezer", {0.85f, 0.87f, 0.88f, 1}},
+};
+
+// Pieces of a kind the table does not know open as cupboards, and look like them.
+const FurnitureLook& LookOf(std::string_view kind) {
+    for (const FurnitureLook& look : furnitureLooks) {
+        if (look.kind == kind) return look;
+    }
+    return furnitureLooks[1];
+}
+
+} // namespace
 
 GameObject* LevelGeometry(Scene& scene, std::vector<Vector3> vertices, std::vector<uint32_t> indices) {
     GameObject* object = scene.CreateGameObject("LevelGeometry");
@@ -32,6 +59,11 @@ GameObject* Furniture(Scene& scene, std::string_view kind, Vector3 low, Vector3 
     const Vector3 size = high - low;
     auto* body = piece->AddComponent<BoxCollider>(size);
     body->center = {0, size.y / 2, 0};
+    GameObject* shape = scene.CreateGameObject(std::string(FurnitureBodyName), piece);
+    shape->transform().localScale = size;
+    auto* look = shape->AddComponent<MeshRenderer>();
+    look->mesh = LookOf(kind).mesh;
+    look->material.color = LookOf(kind).color;
 
     // What lies inside sits in the middle of the piece, reachable once it is opened.
     const Vector3 inside{centre.x, low.y + 0.1f, centre.z};

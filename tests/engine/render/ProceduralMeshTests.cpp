@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <string>
 
 using namespace ng;
@@ -28,18 +30,56 @@ struct ExpectedShape {
 };
 
 // Where each shape sits around its object matters: a monster stands on its capsule's
-// foot, a door leaf swings around its hinge edge, an unknown shape is a unit box.
+// foot, a door leaf swings around its hinge edge, a body part hangs from its joint,
+// furniture stands on its floor, an unknown shape is a unit box.
 const ExpectedShape shapes[] = {
     {"box", {{-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}}},
     {"sphere", {{-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}}},
     {"capsule", {{-0.4f, 0, -0.4f}, {0.4f, 2, 0.4f}}},
-    {"door", {{0, 0, -0.025f}, {1, 2, 0.025f}}},
-    {"drawer", {{-0.5f, 0, -0.025f}, {0.5f, 0.3f, 0.025f}}},
+    // The leaf is as thick as its collider; the knob stands out from both faces.
+    {"door", {{0, 0, -0.075f}, {1, 2, 0.075f}}},
+    {"drawer", {{-0.5f, 0, -0.065f}, {0.5f, 0.3f, 0.065f}}},
     {"bag", {{-0.175f, 0, -0.125f}, {0.175f, 0.3f, 0.125f}}},
-    {"quad", {{-0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}}},
+    {"eye", {{-0.075f, -0.075f, -0.075f}, {0.075f, 0.075f, 0.075f}}},
+    {"potion", {{-0.07f, -0.13f, -0.07f}, {0.07f, 0.13f, 0.07f}}},
+    {"limb", {{-0.5f, -1, -0.5f}, {0.5f, 0, 0.5f}}},
+    {"cone", {{-0.5f, 0, -0.5f}, {0.5f, 1, 0.5f}}},
+    {"wardrobe", {{-0.5f, 0, -0.5f}, {0.5f, 1, 0.5f}}},
+    {"cupboard", {{-0.5f, 0, -0.5f}, {0.5f, 1, 0.5f}}},
+    {"chest", {{-0.5f, 0, -0.5f}, {0.5f, 1, 0.5f}}},
+    {"suitcase", {{-0.5f, 0, -0.5f}, {0.5f, 1, 0.5f}}},
+    {"freezer", {{-0.5f, 0, -0.5f}, {0.5f, 1, 0.5f}}},
     {"a-shape-nobody-made", {{-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}}},
     {"", {{-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}}},
 };
+
+// Round shapes reach their box at the poles and equator only to within a facet.
+constexpr float Tolerance = 0.02f;
+
+void ExpectBounds(const Box3& actual, const Box3& expected, float tolerance) {
+    EXPECT_NEAR(actual.low.x, expected.low.x, tolerance);
+    EXPECT_NEAR(actual.low.y, expected.low.y, tolerance);
+    EXPECT_NEAR(actual.low.z, expected.low.z, tolerance);
+    EXPECT_NEAR(actual.high.x, expected.high.x, tolerance);
+    EXPECT_NEAR(actual.high.y, expected.high.y, tolerance);
+    EXPECT_NEAR(actual.high.z, expected.high.z, tolerance);
+}
+
+// The volume the triangles enclose, measured from `origin`. Only a closed surface whose
+// triangles all wind the same way encloses the same volume from everywhere.
+double VolumeFrom(const MeshData& mesh, Vector3 origin) {
+    // In doubles: small shapes measured from far away lose everything to float rounding.
+    const auto from = [&](uint32_t index) {
+        const Vector3 p = mesh.positions[index];
+        return std::array<double, 3>{double(p.x) - origin.x, double(p.y) - origin.y, double(p.z) - origin.z};
+    };
+    double volume = 0;
+    for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        const auto a = from(mesh.indices[i]), b = from(mesh.indices[i + 1]), c = from(mesh.indices[i + 2]);
+        volume += (a[0] * (b[1] * c[2] - b[2] * c[1]) + a[1] * (b[2] * c[0] - b[0] * c[2]) + a[2] * (b[0] * c[1] - b[1] * c[0])) / 6.0;
+    }
+    return volume;
+}
 
 } // namespace
 
@@ -48,25 +88,36 @@ TEST(ProceduralMeshTest, EachNamedShapeFillsItsBoxAroundItsPivot) {
         SCOPED_TRACE(std::string("mesh \"") + shape.name + "\"");
         const MeshData mesh = ProceduralMesh::Build(ProceduralMesh::RecipeFor(shape.name));
         ASSERT_FALSE(mesh.positions.empty());
-        const Box3 bounds = BoundsOf(mesh);
-        // Round shapes reach their box at the poles and equator only to within a facet.
-        constexpr float Tolerance = 0.02f;
-        EXPECT_NEAR(bounds.low.x, shape.bounds.low.x, Tolerance);
-        EXPECT_NEAR(bounds.low.y, shape.bounds.low.y, Tolerance);
-        EXPECT_NEAR(bounds.low.z, shape.bounds.low.z, Tolerance);
-        EXPECT_NEAR(bounds.high.x, shape.bounds.high.x, Tolerance);
-        EXPECT_NEAR(bounds.high.y, shape.bounds.high.y, Tolerance);
-        EXPECT_NEAR(bounds.high.z, shape.bounds.high.z, Tolerance);
+        ExpectBounds(BoundsOf(mesh), shape.bounds, Tolerance);
     }
 }
 
-TEST(ProceduralMeshTest, EveryShapeIsWholeTrianglesOverItsOwnVertices) {
-    for (const ExpectedShape& shape : shapes) {
-        SCOPED_TRACE(std::string("mesh \"") + shape.name + "\"");
-        const MeshData mesh = ProceduralMesh::Build(ProceduralMesh::RecipeFor(shape.name));
+// A part placed past its shape's box, or a shape whose parts fall short of it, puts the
+// drawing out of step with the size the shape's users stretch it to.
+TEST(ProceduralMeshTest, EveryRecipeFillsExactlyTheBoxItDeclares) {
+    for (std::string_view name : ProceduralMesh::Names()) {
+        SCOPED_TRACE(std::string("mesh \"") + std::string(name) + "\"");
+        const ShapeRecipe recipe = ProceduralMesh::RecipeFor(name);
+        const MeshData mesh = ProceduralMesh::Build(recipe);
+        ASSERT_FALSE(mesh.positions.empty());
+        const Vector3 centre = -recipe.pivot, half = recipe.size * 0.5f;
+        ExpectBounds(BoundsOf(mesh), {centre - half, centre + half}, Tolerance * std::max({recipe.size.x, recipe.size.y, recipe.size.z}));
+    }
+}
+
+TEST(ProceduralMeshTest, EveryShapeIsClosedWholeTrianglesWoundOutward) {
+    for (std::string_view name : ProceduralMesh::Names()) {
+        SCOPED_TRACE(std::string("mesh \"") + std::string(name) + "\"");
+        const ShapeRecipe recipe = ProceduralMesh::RecipeFor(name);
+        const MeshData mesh = ProceduralMesh::Build(recipe);
         ASSERT_FALSE(mesh.indices.empty());
-        EXPECT_EQ(mesh.indices.size() % 3, 0u);
-        EXPECT_LT(*std::max_element(mesh.indices.begin(), mesh.indices.end()), mesh.positions.size());
+        ASSERT_EQ(mesh.indices.size() % 3, 0u);
+        ASSERT_LT(*std::max_element(mesh.indices.begin(), mesh.indices.end()), mesh.positions.size());
+        const double boxVolume = static_cast<double>(recipe.size.x) * recipe.size.y * recipe.size.z;
+        if (boxVolume == 0) continue; // a flat shape (the quad) encloses nothing
+        const double volume = VolumeFrom(mesh, {0, 0, 0});
+        EXPECT_GT(volume, 0.05 * boxVolume) << "inside out or nearly empty";
+        EXPECT_NEAR(VolumeFrom(mesh, {7, -5, 3}), volume, 1e-3 * boxVolume + 1e-6) << "a hole or a flipped part";
     }
 }
 
