@@ -59,7 +59,9 @@ void AddEyes(Scene& scene) {
     }
     for (GameObject* spot : spots) {
         if (!spot->GetComponent<MeshRenderer>()) spot->AddComponent<MeshRenderer>()->mesh = "eye";
-        spot->GetComponent<MeshRenderer>()->material.renderType = RenderTypes::Collectible;
+        Material& look = spot->GetComponent<MeshRenderer>()->material;
+        look.renderType = RenderTypes::Collectible;
+        look.color = {0.86f, 0.82f, 0.74f, 1}; // a yellowed eyeball
         if (!spot->GetComponent<Eye>()) spot->AddComponent<Eye>();
     }
     if (!scene.FindObjectOfType<EyesManager>(true)) scene.CreateGameObject("EyesManager")->AddComponent<EyesManager>();

@@ -59,6 +59,7 @@ void AddBag(Scene& scene, GameObject& bag) {
     if (bag.GetComponent<MoneyBag>()) return;
     MeshRenderer* mesh = EnsureRenderer(bag, "bag");
     mesh->material.renderType = RenderTypes::Collectible;
+    mesh->material.color = {0.55f, 0.42f, 0.26f, 1}; // burlap
     GameObject* treats = scene.CreateGameObject("Treats", &bag);
     treats->AddComponent<MeshRenderer>()->mesh = "treats";
     treats->SetActive(false);
