@@ -15,6 +15,7 @@
 #include "game/player/Furniture.h"
 #include "game/player/Wardrobe.h"
 #include "game/player/PlayerManager.h"
+#include "game/prefabs/HudPrefabs.h"
 
 #include <algorithm>
 #include <charconv>
@@ -455,10 +456,13 @@ void Bot::LevelView() {
     if (std::fabs(pitch) > 1 && v > 0) input.MoveMouse({0, std::clamp(pitch, -10.0f, 10.0f) / v});
 }
 
-// A HUD button by name, looked up once it shows; pressed if it can be.
+// A HUD widget by name, shown or not, so that a hidden one is looked up only once.
+GameObject* Bot::HudWidget(const char* name) const { return camera ? Prefabs::FindInHud(camera->scene(), name) : nullptr; }
+
+// A HUD button by name, looked up once; pressed if it shows and can be.
 bool Bot::Press(Handle<Button>& button, const char* name) {
     if (!button) {
-        const GameObject* object = GameObject::Find(name);
+        const GameObject* object = HudWidget(name);
         if (object) button = Handle<Button>(object->GetComponent<Button>());
     }
     Button* it = button.Get();
@@ -468,7 +472,7 @@ bool Bot::Press(Handle<Button>& button, const char* name) {
 // The eyes held, as the eye button's count shows them.
 int Bot::EyesHeld() {
     if (!eyesCount) {
-        const GameObject* label = GameObject::Find("EyesCount");
+        const GameObject* label = HudWidget("EyesCount");
         if (label) eyesCount = Handle<Text>(label->GetComponent<Text>());
     }
     const Text* text = eyesCount.Get();
@@ -480,7 +484,7 @@ int Bot::EyesHeld() {
 // The sprint's countdown shows while a sprint or its cool-down runs.
 bool Bot::SprintCounting() {
     if (!sprintCounter) {
-        const GameObject* label = GameObject::Find("SprintCounter");
+        const GameObject* label = HudWidget("SprintCounter");
         if (label) sprintCounter = Handle<Text>(label->GetComponent<Text>());
     }
     const Text* text = sprintCounter.Get();

@@ -82,6 +82,7 @@ private:
     int EyesHeld();
     bool SprintCounting();
     void HandleRevive();
+    GameObject* HudWidget(const char* name) const;
     bool Press(Handle<Button>& button, const char* name);
 
     BotMode mode;

@@ -25,11 +25,10 @@ bool ShownOnScreen(const GameObject& object) { return !object.IsDestroyed() && o
 } // namespace
 
 void UiWalk::FindRoots(const Scene& scene, int surfaceWidth, int surfaceHeight) {
-    for (const auto& object : scene.Objects()) {
-        if (!ShownOnScreen(*object)) continue;
-        const Canvas* canvas = object->GetComponent<Canvas>();
-        if (!Enabled(canvas) || InsideCanvas(*object)) continue;
-        layers.push_back({canvas, ScreenRectOf(*object, surfaceWidth, surfaceHeight), canvas->sortingOrder,
+    for (const Canvas* canvas : Canvas::EnabledCanvases()) {
+        const GameObject& object = canvas->gameObject();
+        if (&object.scene() != &scene || !ShownOnScreen(object) || canvas->IsDestroyed() || InsideCanvas(object)) continue;
+        layers.push_back({canvas, ScreenRectOf(object, surfaceWidth, surfaceHeight), canvas->sortingOrder,
                           static_cast<int>(layers.size())});
     }
 }

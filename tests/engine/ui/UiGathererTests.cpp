@@ -79,6 +79,30 @@ TEST_F(UiGathererTest, CanvasesDrawInSortingOrderAndNestedOnesByTheirOwn) {
     EXPECT_EQ(Drawn(), (Order{"1", "2", "5"}));
 }
 
+// The walk starts from the canvases that are switched on, kept in the order they were
+// made: one switched off and on again, or shown again with its parent, keeps its place
+// among canvases of the same order, and one destroyed is gone.
+TEST_F(UiGathererTest, EqualCanvasesKeepTheOrderTheyWereMadeInAsTheyComeAndGo) {
+    GameObject* first = CanvasObject("First", 0);
+    GameObject* holder = engine.ActiveScene().CreateGameObject("Holder");
+    GameObject* second = CanvasObject("Second", 0, nullptr);
+    second->SetParent(holder);
+    GameObject* third = CanvasObject("Third", 0);
+    Panel("A", first, {0.1f, 0, 0, 1});
+    Panel("B", second, {0.2f, 0, 0, 1});
+    Panel("C", third, {0.3f, 0, 0, 1});
+    EXPECT_EQ(Drawn(), (Order{"1", "2", "3"}));
+    first->GetComponent<Canvas>()->SetEnabled(false);
+    holder->SetActive(false);
+    EXPECT_EQ(Drawn(), (Order{"3"}));
+    holder->SetActive(true);
+    first->GetComponent<Canvas>()->SetEnabled(true);
+    EXPECT_EQ(Drawn(), (Order{"1", "2", "3"}));
+    Destroy(third);
+    engine.Step(1.0 / 60);
+    EXPECT_EQ(Drawn(), (Order{"1", "2"}));
+}
+
 TEST_F(UiGathererTest, OnlyShownWidgetsDrawAndALabelsTextGoesOverItsBackdrop) {
     GameObject* hud = CanvasObject("HUD", 0);
     Text* feedback = Label("Feedback", hud, "Found a bag");
