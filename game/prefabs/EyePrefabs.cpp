@@ -78,11 +78,14 @@ EyeHud AddEyeHud(GameObject* hudRoot) {
     eyeKey->alternate = KeyCode::JoystickY;
     auto* eyeAnimator = eyeButton->AddComponent<Animator>();
     Text* eyesCount = Label(eyeButton, "EyesCount", "0");
+    Text* eyeCaption = Label(eyeButton, "EyeCaption", "EYE  Q");
+    eyeCaption->fontSize = 18;
     GameObject* invitation = Picture(eyeButton, "AddMoreEyes", "add_more_eyes");
     GameObject* invitationBackground = Picture(eyeButton, "AddMoreEyesBackground", "round_background");
     using namespace HudPlaces;
     Place(eyeButton, BottomRight, {110, 110}, {-30, -30});
     Place(&eyesCount->gameObject(), BottomCentre, {110, 32}, {0, -4});
+    Place(&eyeCaption->gameObject(), TopCentre, {110, 28}, {0, 6});
     Place(invitationBackground, TopRight, {40, 40}, {8, -8});
     Place(invitation, TopRight, {32, 32}, {4, -4});
 

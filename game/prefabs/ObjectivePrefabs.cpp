@@ -216,6 +216,10 @@ SprintManager* AddSprint(GameObject* hudRoot) {
     auto* animator = buttonObject->AddComponent<Animator>();
     buttonObject->AddComponent<SprintAnimatorHandler>()->animator = animator;
     GameObject* plus = scene.CreateGameObject("Plus", buttonObject);
+    Text* caption = scene.CreateGameObject("SprintCaption", buttonObject)->AddComponent<Text>();
+    caption->text = "SPRINT  SHIFT";
+    caption->fontSize = 16;
+    Place(&caption->gameObject(), HudPlaces::Centre, {110, 28});
     GameObject* counterObject = scene.CreateGameObject("SprintCounter", root);
     auto* counter = counterObject->AddComponent<Text>();
     buttonObject->AddComponent<Image>()->color = HudPlaces::ButtonBackdrop;
