@@ -9,7 +9,6 @@
 #include "desktop/DesktopBot.h"
 #include "desktop/DesktopOptions.h"
 #include "desktop/DesktopWindow.h"
-#include "desktop/LevelGeometryLink.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/input/ScriptedInput.h"
@@ -116,7 +115,6 @@ int Run(const desktop::DesktopOptions& options, const std::string& fontPath) {
         rendering.SetSurfaceSize(window.PixelWidth(), window.PixelHeight());
         Application::SetScreenSize(window.PixelWidth(), window.PixelHeight());
         services.ui().SetSurfaceSize(window.PixelWidth(), window.PixelHeight());
-        desktop::LinkLevelGeometry(services.engine(), rendering);
         desktop::RunDueActs(options.acts, frames, services.engine());
         if (bot) bot->Step(static_cast<float>(step));
         services.engine().Step(step);
@@ -141,7 +139,7 @@ int Run(const desktop::DesktopOptions& options, const std::string& fontPath) {
         std::printf("frames %d, median frame time %.2f ms, mean %.2f ms (%.1f frames per second), %d draw calls in %d views "
                     "(level %d), %dx%d pixels, %u cores, %s\n",
                     frames, frameTimes.empty() ? 0.0 : *middle, framesMs / frames, framesMs > 0 ? 1000.0 * frames / framesMs : 0.0,
-                    drawn.drawCalls, drawn.views, drawn.worldDraws, window.PixelWidth(), window.PixelHeight(),
+                    drawn.drawCalls, drawn.views, drawn.sectionDraws, window.PixelWidth(), window.PixelHeight(),
                     std::thread::hardware_concurrency(), driver ? driver : "unknown renderer");
     }
     return 0;

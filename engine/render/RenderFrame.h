@@ -1,14 +1,15 @@
 #pragma once
 // What one frame shows, gathered from the scenes for a backend to draw: the views (those
 // into render textures first, then those onto the screen, each in depth order), the
-// lights that are on, the meshes that are visible, the level's static geometry, the
-// global look (fog falloff, greying, brightness, blink) and the interface on top. Vectors
+// lights that are on, the meshes that are visible (named ones and the sections of static
+// ones), the global look (fog falloff, greying, brightness, blink) and the interface on top. Vectors
 // keep their capacity from frame to frame, so gathering a steady scene allocates nothing.
 // Names are pointers to the components' own strings, alive for the frame.
 
 #include "engine/render/Camera.h"
 #include "engine/render/Color.h"
 #include "engine/render/Matrix4.h"
+#include "engine/render/StaticMesh.h"
 
 #include <cstdint>
 #include <string>
@@ -40,9 +41,21 @@ struct LightView {
 // How a surface is drawn, from its material's render type.
 enum class SurfaceKind { Opaque, Collectible, Transparent, Other };
 
+// The geometry of a static mesh, owned by its component; `revision` tells a backend
+// whether what it uploaded is still current.
+struct StaticMeshView {
+    const std::vector<Vector3>* vertices = nullptr;
+    const std::vector<uint32_t>* indices = nullptr;
+    uint64_t revision = 0;
+};
+
+// One draw: a named mesh, or (with `section` set) a section of one of the frame's static
+// meshes, in either case with its material's look.
 struct DrawItem {
     Matrix4 model;
-    const std::string* mesh = nullptr; // the renderer's own name
+    const std::string* mesh = nullptr; // the renderer's own name; null for a section
+    const StaticMeshSection* section = nullptr;
+    int staticMesh = -1; // the section's mesh in RenderFrame::staticMeshes
     Color color;
     int layer = 0;
     SurfaceKind kind = SurfaceKind::Opaque;
@@ -51,17 +64,6 @@ struct DrawItem {
     float uvOffset[2] = {0, 0}, uvScale[2] = {1, 1};
     float outlineWidth = 0; // 0: no outline
     bool unlit = false;
-};
-
-// The level's static triangles, owned by whoever handed them over (the level geometry
-// object); `revision` changes whenever they are replaced, so a backend uploads once.
-struct WorldMeshView {
-    Matrix4 model;
-    const std::vector<Vector3>* vertices = nullptr;
-    const std::vector<uint32_t>* indices = nullptr;
-    uint64_t revision = 0;
-    Color color;
-    int layer = 0;
 };
 
 struct FrameLook {
@@ -93,8 +95,8 @@ struct RenderFrame {
     int surfaceWidth = 0, surfaceHeight = 0; // pixels
     std::vector<CameraView> cameras;         // lowest depth first
     std::vector<LightView> lights;
+    std::vector<StaticMeshView> staticMeshes;
     std::vector<DrawItem> draws;
-    WorldMeshView world; // no vertices: none this frame
     FrameLook look;
     std::vector<UiDraw> ui; // drawn after every view
 };

@@ -6,6 +6,7 @@
 #include "engine/render/RenderTextures.h"
 #include "engine/render/ScreenOverlay.h"
 #include "engine/render/ShaderGlobals.h"
+#include "engine/render/StaticMesh.h"
 
 #include <algorithm>
 #include <utility>
@@ -21,13 +22,6 @@ RenderSystem::~RenderSystem() { owner.RemoveSystem(this); }
 void RenderSystem::SetSurfaceSize(int width, int height) {
     frame.surfaceWidth = std::max(0, width);
     frame.surfaceHeight = std::max(0, height);
-}
-
-void RenderSystem::SetWorldMesh(GameObject* meshOwner, const std::vector<Vector3>& vertices, const std::vector<uint32_t>& indices) {
-    worldOwner = Handle<GameObject>(meshOwner);
-    worldVertices = &vertices;
-    worldIndices = &indices;
-    ++worldRevision;
 }
 
 namespace {
@@ -88,12 +82,10 @@ void RenderSystem::AddView(const GameObject& at, const Camera& settings) {
     frame.cameras.push_back(view);
 }
 
-void RenderSystem::AddDraw(const GameObject& object, const MeshRenderer& renderer) {
-    const Material& material = renderer.material;
-    DrawItem item;
+DrawItem& RenderSystem::AddDraw(const GameObject& object, const Material& material) {
+    DrawItem& item = frame.draws.emplace_back();
     const Transform& t = object.transform();
     item.model = Matrix4::TRS(t.Position(), t.Rotation(), t.LossyScale());
-    item.mesh = &renderer.mesh;
     item.color = material.color;
     item.layer = object.layer();
     item.kind = KindOf(material.renderType);
@@ -105,7 +97,19 @@ void RenderSystem::AddDraw(const GameObject& object, const MeshRenderer& rendere
     item.uvScale[1] = material.scaleY;
     item.outlineWidth = std::max(0.0f, material.GetFloat(Material::OutlineWidthProperty));
     item.unlit = material.unlit;
-    frame.draws.push_back(item);
+    return item;
+}
+
+void RenderSystem::AddStaticMesh(const GameObject& object, const StaticMesh& mesh) {
+    if (mesh.Indices().empty()) return;
+    const int index = static_cast<int>(frame.staticMeshes.size());
+    frame.staticMeshes.push_back({&mesh.Vertices(), &mesh.Indices(), mesh.Revision()});
+    for (const StaticMeshSection& section : mesh.Sections()) {
+        if (section.indexCount == 0) continue;
+        DrawItem& item = AddDraw(object, section.material);
+        item.section = &section;
+        item.staticMesh = index;
+    }
 }
 
 void RenderSystem::GatherScene(const Scene& scene) {
@@ -115,7 +119,9 @@ void RenderSystem::GatherScene(const Scene& scene) {
             if (component->IsDestroyed() || !component->enabled()) continue;
             Component* c = component.get();
             if (const auto* mesh = dynamic_cast<const MeshRenderer*>(c)) {
-                AddDraw(*object, *mesh);
+                AddDraw(*object, mesh->material).mesh = &mesh->mesh;
+            } else if (const auto* staticMesh = dynamic_cast<const StaticMesh*>(c)) {
+                AddStaticMesh(*object, *staticMesh);
             } else if (const auto* light = dynamic_cast<const Light*>(c)) {
                 const Color lit = light->color;
                 frame.lights.push_back({object->transform().Position(),
@@ -145,6 +151,7 @@ void RenderSystem::GatherLook() {
 const RenderFrame& RenderSystem::Gather() {
     frame.cameras.clear();
     frame.lights.clear();
+    frame.staticMeshes.clear();
     frame.draws.clear();
     GatherScene(owner.ActiveScene());
     GatherScene(owner.PersistentScene());
@@ -163,17 +170,6 @@ const RenderFrame& RenderSystem::Gather() {
         for (size_t j = i; j > 0 && DrawsBefore(frame.cameras[j], frame.cameras[j - 1]); --j) {
             std::swap(frame.cameras[j], frame.cameras[j - 1]);
         }
-    }
-
-    frame.world = {};
-    if (GameObject* world = worldOwner.Get(); world && !world->IsDestroyed() && world->activeInHierarchy()) {
-        const Transform& t = world->transform();
-        frame.world.model = Matrix4::TRS(t.Position(), t.Rotation(), t.LossyScale());
-        frame.world.vertices = worldVertices;
-        frame.world.indices = worldIndices;
-        frame.world.revision = worldRevision;
-        frame.world.color = defaults.worldColor;
-        frame.world.layer = world->layer();
     }
 
     GatherLook();

@@ -1,6 +1,7 @@
 #pragma once
 // Rendering as a frame system: at the render phase it gathers what the active and the
-// kept scenes show and hands it to the backend.
+// kept scenes show (cameras, lights, mesh renderers, the sections of static meshes) and
+// hands it to the backend.
 //
 // The views are the enabled cameras: those with a target texture draw into it (sized by
 // RenderTextures, the screen's size by default) before those that draw to the screen.
@@ -17,7 +18,8 @@
 namespace ng {
 
 class GameObject;
-class MeshRenderer;
+class StaticMesh;
+struct Material;
 
 // Defaults for the look globals a scene has not set: dark-ish, with the fog in black.
 struct LookDefaults {
@@ -26,7 +28,6 @@ struct LookDefaults {
     float desaturation = 0.3f;
     float brightness = 1;
     Color ambient = {0.07f, 0.07f, 0.09f, 1};
-    Color worldColor = {0.62f, 0.58f, 0.52f, 1};
 };
 
 // Adds what the interface shows to a frame; the UI layer implements it, so that rendering
@@ -45,10 +46,6 @@ public:
     RenderSystem& operator=(const RenderSystem&) = delete;
 
     void SetSurfaceSize(int width, int height);
-    // The level's static triangles, drawn with `owner`'s transform while it exists. The
-    // arrays must outlive the owner (a mesh collider's own arrays do).
-    void SetWorldMesh(GameObject* owner, const std::vector<Vector3>& vertices, const std::vector<uint32_t>& indices);
-    bool HasWorldMesh() const { return static_cast<bool>(worldOwner); }
 
     LookDefaults defaults;
     // Fills the frame's interface draws after the views; none set: no interface.
@@ -63,17 +60,14 @@ public:
 private:
     void GatherScene(const Scene& scene);
     void AddView(const GameObject& at, const Camera& settings);
-    void AddDraw(const GameObject& object, const MeshRenderer& renderer);
+    DrawItem& AddDraw(const GameObject& object, const Material& material);
+    void AddStaticMesh(const GameObject& object, const StaticMesh& mesh);
     void GatherLook();
 
     Engine& owner;
     Renderer& renderer;
     RenderFrame frame;
     UiSource* uiSource = nullptr;
-    Handle<GameObject> worldOwner;
-    const std::vector<Vector3>* worldVertices = nullptr;
-    const std::vector<uint32_t>* worldIndices = nullptr;
-    uint64_t worldRevision = 0;
     Handle<GameObject> mainCamera; // found once, looked for again when it goes
     const Camera fallbackSettings; // default camera values for the "MainCamera" view
 };

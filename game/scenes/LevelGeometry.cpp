@@ -9,14 +9,15 @@ namespace {
 constexpr float GroundSlab = 0.2f;   // thickness under the lowest floor
 constexpr float MinimumSlab = 0.1f;
 
-// Axis-aligned box from `low` to `high`, twelve triangles with outward faces.
-void AddBox(MeshPart& part, Vector3 low, Vector3 high) {
-    const auto base = static_cast<uint32_t>(part.vertices.size());
-    for (int i = 0; i < 8; ++i) {
-        part.vertices.push_back({(i & 1) ? high.x : low.x, (i & 2) ? high.y : low.y, (i & 4) ? high.z : low.z});
-    }
+// The faces of a box, a bit each, in the order AddBox lays them.
+enum BoxFace : unsigned { NegativeX = 1, PositiveX = 2, NegativeY = 4, PositiveY = 8, NegativeZ = 16, PositiveZ = 32 };
+constexpr unsigned AllFaces = 63;
+
+// The chosen faces of the axis-aligned box from `low` to `high`, two triangles each,
+// facing outward; only the corners they use are added.
+void AddBox(MeshPart& part, Vector3 low, Vector3 high, unsigned faces = AllFaces) {
     // Corner index bits: x=1, y=2, z=4. Each face as two counter-clockwise triangles seen from outside.
-    static constexpr uint32_t faces[6][4] = {
+    static constexpr uint32_t corners[6][4] = {
         {0, 4, 6, 2}, // -X
         {1, 3, 7, 5}, // +X
         {0, 1, 5, 4}, // -Y
@@ -24,8 +25,22 @@ void AddBox(MeshPart& part, Vector3 low, Vector3 high) {
         {0, 2, 3, 1}, // -Z
         {4, 5, 7, 6}, // +Z
     };
-    for (const auto& f : faces) {
-        for (uint32_t i : {f[0], f[1], f[2], f[0], f[2], f[3]}) part.indices.push_back(base + i);
+    unsigned used = 0;
+    for (unsigned f = 0; f < 6; ++f) {
+        if (faces & (1u << f)) {
+            for (uint32_t c : corners[f]) used |= 1u << c;
+        }
+    }
+    uint32_t at[8] = {};
+    for (uint32_t c = 0; c < 8; ++c) {
+        if (!(used & (1u << c))) continue;
+        at[c] = static_cast<uint32_t>(part.vertices.size());
+        part.vertices.push_back({(c & 1) ? high.x : low.x, (c & 2) ? high.y : low.y, (c & 4) ? high.z : low.z});
+    }
+    for (unsigned f = 0; f < 6; ++f) {
+        if (!(faces & (1u << f))) continue;
+        const auto& q = corners[f];
+        for (uint32_t c : {q[0], q[1], q[2], q[0], q[2], q[3]}) part.indices.push_back(at[c]);
     }
 }
 
@@ -51,7 +66,7 @@ void Step(Direction d, int& dc, int& dr) {
 class Builder {
 public:
     explicit Builder(const LevelFile& file) : level(file) {
-        for (const char* name : {"floor", "wall", "window", "stairs"}) out.parts.push_back(MeshPart{name, {}, {}});
+        for (const char* name : {"floor", "ceiling", "wall", "window", "stairs"}) out.parts.push_back(MeshPart{name, {}, {}});
     }
 
     LevelGeometry Run() {
@@ -72,7 +87,8 @@ private:
     }
 
     // Greedy runs along each row keep the triangle count low: one box per run of slab,
-    // one per run of wall.
+    // one per run of wall. A slab's underside is the ceiling of the storey below (or the
+    // ground's, never seen), its top and edges the floor.
     void Rows(const LevelFloor& floor, float slab) {
         const float s = level.cellSize;
         for (int r = 0; r < floor.rows; ++r) {
@@ -84,7 +100,9 @@ private:
                 }
                 int end = c;
                 while (end < floor.columns && HasSlab(floor.At(end, r).kind)) ++end;
-                AddBox(Part("floor"), {c * s, floor.height - slab, r * s}, {end * s, floor.height, (r + 1) * s});
+                const Vector3 low{c * s, floor.height - slab, r * s}, high{end * s, floor.height, (r + 1) * s};
+                AddBox(Part("floor"), low, high, AllFaces & ~NegativeY);
+                AddBox(Part("ceiling"), low, high, NegativeY);
                 c = end;
             }
             for (int c = 0; c < floor.columns;) {

@@ -10,7 +10,7 @@
 namespace ng {
 
 struct MeshPart {
-    std::string material;   // "floor", "wall", "window", "stairs"
+    std::string material;   // "floor" (slab tops and edges), "ceiling" (slab undersides), "wall", "window", "stairs"
     std::vector<Vector3> vertices;
     std::vector<uint32_t> indices;
 };
@@ -47,7 +47,8 @@ struct LevelGeometry {
     size_t TriangleCount() const;
 
     static LevelGeometry Build(const LevelFile& level);
-    // Every part in one vertex/index list (what physics and navigation take).
+    // Every part in one vertex/index list (what physics and navigation take), in the order
+    // of `parts`, so each part's indices are one run of the list.
     void Merge(std::vector<Vector3>& vertices, std::vector<uint32_t>& indices) const;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/navigation/NavMesh.h"
+#include "engine/render/StaticMesh.h"
 #include "game/core/EventsManager.h"
 #include "game/core/LevelLoadedCustomEvent.h"
 #include "game/prefabs/DoorPrefabs.h"
@@ -17,6 +18,9 @@
 #include "game/render/FalloffSettings.h"
 #include "game/scenes/LevelNavigation.h"
 #include "game/world/FloorManager.h"
+
+#include <algorithm>
+#include <iterator>
 
 namespace ng {
 
@@ -107,6 +111,49 @@ void PlaceObject(Scene& scene, const LevelFile& file, const LevelObject& object)
 // The rules of a run on top of the placed level: the bag objective and the taps, the
 // eyes, the HUD with its sprint and eye parts, the pause, revive and video flow, the
 // monster cameras and the blackouts.
+// An old dark house, kept subtle: the fog and the lamps make the mood, the surfaces only
+// tell wood from plaster from paper.
+struct SurfaceLook {
+    std::string_view part;
+    Color color;
+};
+constexpr SurfaceLook SurfaceLooks[] = {
+    {"floor", {0.36f, 0.26f, 0.17f, 1}},   // dark wooden boards
+    {"ceiling", {0.66f, 0.63f, 0.57f, 1}}, // old plaster
+    {"wall", {0.56f, 0.52f, 0.42f, 1}},    // faded wallpaper
+    {"window", {0.10f, 0.12f, 0.16f, 1}},  // dark panes
+    {"stairs", {0.42f, 0.30f, 0.19f, 1}},  // worn wooden treads
+};
+constexpr Color UnknownSurface = {0.5f, 0.5f, 0.5f, 1};
+
+Material SurfaceMaterial(std::string_view part) {
+    Material material;
+    material.name = std::string(part);
+    const auto* look = std::find_if(std::begin(SurfaceLooks), std::end(SurfaceLooks),
+                                    [&](const SurfaceLook& l) { return l.part == part; });
+    if (look == std::end(SurfaceLooks)) {
+        Log::Warning("level geometry: no look for the part \"" + material.name + "\", drawn in grey");
+        material.color = UnknownSurface;
+    } else {
+        material.color = look->color;
+    }
+    return material;
+}
+
+// One section per part, over the merged lists the collider takes, so that physics and
+// navigation keep every triangle and the renderer draws each part in its own material.
+void AddLevelSurfaces(GameObject& object, const LevelGeometry& geometry, std::vector<Vector3> vertices,
+                      std::vector<uint32_t> indices) {
+    std::vector<StaticMeshSection> sections;
+    uint32_t first = 0;
+    for (const MeshPart& part : geometry.parts) {
+        const auto count = static_cast<uint32_t>(part.indices.size());
+        sections.push_back({first, count, SurfaceMaterial(part.material), {}});
+        first += count;
+    }
+    object.AddComponent<StaticMesh>()->Assign(std::move(vertices), std::move(indices), std::move(sections));
+}
+
 void BringToLife(Scene& scene) {
     Prefabs::AddObjective(scene);
     Prefabs::AddEyes(scene);
@@ -130,7 +177,8 @@ LevelBuildStats LevelSceneBuilder::Build(Scene& scene, const LoadedLevel& level)
     std::vector<Vector3> vertices;
     std::vector<uint32_t> indices;
     level.geometry.Merge(vertices, indices);
-    Prefabs::LevelGeometry(scene, std::move(vertices), std::move(indices));
+    GameObject* geometry = Prefabs::LevelGeometry(scene, vertices, indices);
+    AddLevelSurfaces(*geometry, level.geometry, std::move(vertices), std::move(indices));
 
     if (NavMesh* navMesh = NavMesh::TryCurrent()) {
         stats.navMesh = navMesh->Build(level.navigation, LevelNavMeshSettings());

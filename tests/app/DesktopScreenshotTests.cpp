@@ -143,7 +143,8 @@ int Spread(const Picture& picture) {
 }
 
 // The level opens under the fader's black, which clears over two seconds; the stats line
-// tells what the last frame cost the driver, the level in one draw call.
+// tells what the last frame cost the driver, the level one draw call per surface in sight
+// (floor, ceiling, walls, windows, stairs).
 TEST(DesktopScreenshotTest, TheLevelFadesInFromBlackAndTheStatsCountTheDrawCalls) {
     if (!HaveXvfbRun()) GTEST_SKIP() << "xvfb-run is not installed";
     ng::test::TempFolder folder;
@@ -154,7 +155,7 @@ TEST(DesktopScreenshotTest, TheLevelFadesInFromBlackAndTheStatsCountTheDrawCalls
     EXPECT_LE(Spread(opening), 12) << "covered on the first frame";
     ASSERT_TRUE(Shoot(folder, "cleared.png", "--no-hud --stats", cleared, log, 150)) << log;
     EXPECT_GE(Spread(cleared), 24) << "the level shows once the fade is over";
-    EXPECT_NE(log.find("draw calls in 1 views (level 1)"), std::string::npos) << log;
+    EXPECT_NE(log.find("draw calls in 1 views (level 5)"), std::string::npos) << log;
 }
 
 // The two moments of a run the player sees in another light: through the monster's eyes

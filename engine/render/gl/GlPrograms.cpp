@@ -25,14 +25,14 @@ void main() {
 // Flat normals from the screen-space derivatives, turned toward the viewer: every mesh
 // is two-sided and none carries normals yet. Light fades to nothing at its range; the
 // fog (the falloff into darkness the game tunes) goes with the distance to the eye.
-constexpr const char* SurfaceCommon = R"(#version 330 core
-const int MaxLights = 32;
+// MaxLights comes first, from the renderer's own constant.
+constexpr const char* SurfaceCommon = R"(
 in vec3 vWorld;
 in vec3 vLocal;
 uniform vec3 uCameraPosition;
 uniform vec4 uColor;
 uniform int uLightCount;
-uniform vec4 uLightPositionRange[MaxLights];
+uniform vec4 uLightSphere[MaxLights]; // position, 1 / range squared
 uniform vec3 uLightColor[MaxLights];
 uniform vec3 uAmbient;
 uniform vec3 uFogColor;
@@ -60,11 +60,13 @@ vec3 LightHere() {
     if (dot(normal, toEye) < 0.0) normal = -normal;
     vec3 light = uAmbient;
     for (int i = 0; i < uLightCount; ++i) {
-        vec3 toLight = uLightPositionRange[i].xyz - vWorld;
-        float distance = length(toLight);
-        float reach = distance / uLightPositionRange[i].w;
-        float fade = clamp(1.0 - reach * reach, 0.0, 1.0);
-        light += uLightColor[i] * max(dot(normal, toLight / max(distance, 1e-4)), 0.0) * fade * fade;
+        vec3 toLight = uLightSphere[i].xyz - vWorld;
+        float squared = dot(toLight, toLight);
+        // Out of reach the fade is 0. No branch: a software renderer runs pixels side by side
+        // and pays for a divergent one more than for these few operations; no square root
+        // either, the range test and the fade work on squared distances.
+        float fade = max(1.0 - squared * uLightSphere[i].w, 0.0);
+        light += uLightColor[i] * (max(dot(normal, toLight), 0.0) * inversesqrt(max(squared, 1e-8)) * fade * fade);
     }
     return light;
 }
@@ -147,7 +149,9 @@ void main() {
 
 SurfaceProgram SurfaceWith(const char* main) {
     SurfaceProgram program;
-    program.id = BuildProgram(SurfaceVertex, (std::string(SurfaceCommon) + main).c_str());
+    const std::string fragment =
+        "#version 330 core\nconst int MaxLights = " + std::to_string(MaxProgramLights) + ";\n" + SurfaceCommon + main;
+    program.id = BuildProgram(SurfaceVertex, fragment.c_str());
     if (!program.id) return program;
     const auto at = [&](const char* name) { return glGetUniformLocation(program.id, name); };
     program.model = at("uModel");
@@ -155,7 +159,7 @@ SurfaceProgram SurfaceWith(const char* main) {
     program.cameraPosition = at("uCameraPosition");
     program.color = at("uColor");
     program.lightCount = at("uLightCount");
-    program.lightPositionRange = at("uLightPositionRange");
+    program.lightSphere = at("uLightSphere");
     program.lightColor = at("uLightColor");
     program.ambient = at("uAmbient");
     program.fogColor = at("uFogColor");

@@ -9,15 +9,18 @@
 
 #include <epoxy/gl.h>
 
+#include <cstdint>
+
 namespace ng::gl {
 
 struct SurfaceProgram {
     GLuint id = 0;
     GLint model = -1, viewProjection = -1, cameraPosition = -1, color = -1, lightCount = -1;
-    GLint lightPositionRange = -1, lightColor = -1, ambient = -1, fogColor = -1, falloff = -1, brightness = -1;
+    GLint lightSphere = -1, lightColor = -1, ambient = -1, fogColor = -1, falloff = -1, brightness = -1;
     GLint desaturation = -1, glow = -1, alpha = -1, textured = -1, texture = -1, uvTransform = -1, meshBounds = -1;
     GLint unlit = -1;
-    int preparedView = -1; // the view whose uniforms it holds
+    int preparedView = -1;         // the view whose uniforms it holds
+    uint32_t preparedLights = 0;   // which of that view's lights it holds, a bit each
 };
 
 struct OutlineProgram {
@@ -30,8 +33,11 @@ struct OverlayProgram {
     GLint color = -1;
 };
 
-// Maximum lights a surface program reads.
-inline constexpr int MaxProgramLights = 32;
+// Maximum lights a surface program reads, each one a cost to every fragment on a software
+// renderer. Twenty: light passes through floors and walls (there are no shadows), so the
+// lamps of the rooms around and the storeys above and below are nearer than the lamps
+// further down a corridor, and with fewer the far end of a long corridor goes dark.
+inline constexpr int MaxProgramLights = 20;
 
 SurfaceProgram BuildSurfaceProgram();
 SurfaceProgram BuildNightVisionProgram();

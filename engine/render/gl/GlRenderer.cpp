@@ -1,10 +1,13 @@
 #include "engine/render/gl/GlRenderer.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/LightSelection.h"
 #include "engine/render/ProceduralMesh.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace ng::gl {
 
@@ -19,8 +22,6 @@ constexpr std::string_view MonsterVisionLook = "MonsterVision";
 constexpr std::string_view ReplacementKey = "RenderType";
 
 bool Seen(uint32_t cullingMask, int layer) { return layer >= 0 && layer < 32 && ((cullingMask >> layer) & 1u); }
-
-Vector3 TranslationOf(const Matrix4& model) { return {model.At(0, 3), model.At(1, 3), model.At(2, 3)}; }
 
 } // namespace
 
@@ -40,14 +41,15 @@ GlRenderer::GlRenderer(const std::string& fontPath) : ui(fontPath) {
     outline = BuildOutlineProgram();
     overlay = BuildOverlayProgram();
     glGenVertexArrays(1, &emptyVertexArray);
-    ownLook = {&surface, &surface, &surface, &surface, true, false};
-    // Unknown render types are left out, as a replacement by type does.
-    monsterVision = {&nightVision, &nightVision, &nightVision, nullptr, false, true};
+    ownLook = {&surface, &surface, &surface, &surface, true, false, true};
+    // Unknown render types are left out, as a replacement by type does. Its fog only dims
+    // the far end of the house, so far lamps still show.
+    monsterVision = {&nightVision, &nightVision, &nightVision, nullptr, false, true, false};
 }
 
 GlRenderer::~GlRenderer() {
     for (auto& [name, mesh] : meshes) Release(mesh);
-    if (world.vertexArray) Release(world);
+    for (UploadedMesh& mesh : uploaded) Release(mesh.mesh);
     glDeleteVertexArrays(1, &emptyVertexArray);
     for (GLuint program : {surface.id, nightVision.id, outline.id, overlay.id}) {
         if (program) glDeleteProgram(program);
@@ -61,11 +63,52 @@ const GpuMesh& GlRenderer::MeshNamed(const std::string& name) {
         .first->second;
 }
 
-void GlRenderer::UploadWorld(const WorldMeshView& view) {
-    if (view.revision == worldRevision && world.vertexArray) return;
-    if (world.vertexArray) Release(world);
-    world = Upload(view.vertices->data(), view.vertices->size(), view.indices->data(), view.indices->size());
-    worldRevision = view.revision;
+void GlRenderer::SyncStaticMeshes(const RenderFrame& frame) {
+    const auto inFrame = [&](uint64_t revision) {
+        return std::any_of(frame.staticMeshes.begin(), frame.staticMeshes.end(),
+                           [&](const StaticMeshView& mesh) { return mesh.revision == revision; });
+    };
+    // Those gone from the frame (destroyed, disabled or replaced) give their memory back.
+    for (size_t i = 0; i < uploaded.size();) {
+        if (inFrame(uploaded[i].revision)) {
+            ++i;
+            continue;
+        }
+        Release(uploaded[i].mesh);
+        uploaded[i] = uploaded.back();
+        uploaded.pop_back();
+    }
+    frameMeshes.clear();
+    for (const StaticMeshView& mesh : frame.staticMeshes) {
+        size_t at = 0;
+        while (at < uploaded.size() && uploaded[at].revision != mesh.revision) ++at;
+        if (at == uploaded.size()) {
+            uploaded.push_back({mesh.revision, Upload(mesh.vertices->data(), mesh.vertices->size(), mesh.indices->data(),
+                                                      mesh.indices->size())});
+        }
+        frameMeshes.push_back(at);
+    }
+}
+
+void GlRenderer::ResolveShapes(const RenderFrame& frame) {
+    shapes.clear();
+    worldBoxes.clear();
+    for (const DrawItem& item : frame.draws) {
+        Shape shape;
+        if (item.section) {
+            shape.mesh = &uploaded[frameMeshes[static_cast<size_t>(item.staticMesh)]].mesh;
+            shape.firstIndex = static_cast<GLsizei>(item.section->firstIndex);
+            shape.indexCount = static_cast<GLsizei>(item.section->indexCount);
+            shape.centre = item.section->bounds.Centre();
+            shape.size = item.section->bounds.high - item.section->bounds.low;
+        } else {
+            const GpuMesh& mesh = MeshNamed(*item.mesh);
+            shape = {&mesh, 0, mesh.indexCount, mesh.centre, mesh.size};
+        }
+        shapes.push_back(shape);
+        const Vector3 half = shape.size * 0.5f;
+        worldBoxes.push_back(BoundingBox{shape.centre - half, shape.centre + half}.Transformed(item.model));
+    }
 }
 
 const GlRenderer::Look& GlRenderer::LookOf(const CameraView& view) {
@@ -80,28 +123,18 @@ const GlRenderer::Look& GlRenderer::LookOf(const CameraView& view) {
     return ownLook;
 }
 
-void GlRenderer::SortLights(const RenderFrame& frame, const CameraView& view) {
-    lightOrder.resize(frame.lights.size());
-    for (size_t i = 0; i < lightOrder.size(); ++i) lightOrder[i] = static_cast<int>(i);
-    const size_t used = std::min<size_t>(lightOrder.size(), MaxLights);
-    // The lights whose reach comes nearest to the eye matter most.
-    const auto reachGap = [&](int index) {
-        const LightView& light = frame.lights[static_cast<size_t>(index)];
-        return Vector3::Distance(light.position, view.position) - light.range;
-    };
-    std::partial_sort(lightOrder.begin(), lightOrder.begin() + static_cast<std::ptrdiff_t>(used), lightOrder.end(),
-                      [&](int a, int b) { return reachGap(a) < reachGap(b); });
-    for (size_t i = 0; i < used; ++i) {
-        const LightView& light = frame.lights[static_cast<size_t>(lightOrder[i])];
-        lightPositionRange[i * 4 + 0] = light.position.x;
-        lightPositionRange[i * 4 + 1] = light.position.y;
-        lightPositionRange[i * 4 + 2] = light.position.z;
-        lightPositionRange[i * 4 + 3] = std::max(light.range, 1e-3f);
-        lightColor[i * 3 + 0] = light.color.r;
-        lightColor[i * 3 + 1] = light.color.g;
-        lightColor[i * 3 + 2] = light.color.b;
+void GlRenderer::SelectViewLights(const RenderFrame& frame, const CameraView& view, const Look& look, const Frustum& seen) {
+    const float reach = look.fogHidesFar ? FogReach(frame.look.falloffFactor) : std::numeric_limits<float>::infinity();
+    SelectLights(frame.lights, seen, view.position, reach, MaxLights, viewLights);
+}
+
+uint32_t GlRenderer::LightsReaching(const RenderFrame& frame, const BoundingBox& box) const {
+    uint32_t reaching = 0;
+    for (size_t i = 0; i < viewLights.size(); ++i) {
+        const LightView& light = frame.lights[static_cast<size_t>(viewLights[i])];
+        if (box.SqrDistanceTo(light.position) < light.range * light.range) reaching |= 1u << i;
     }
-    usedLights = static_cast<GLsizei>(used);
+    return reaching;
 }
 
 void GlRenderer::Use(SurfaceProgram& program, const Look& look, const RenderFrame& frame, const CameraView& view) {
@@ -120,20 +153,41 @@ void GlRenderer::Use(SurfaceProgram& program, const Look& look, const RenderFram
     glUniform1f(program.falloff, globals.falloffFactor);
     glUniform1f(program.brightness, look.replacementBright ? globals.replacementBrightness : globals.brightness);
     glUniform1f(program.desaturation, globals.desaturation);
-    glUniform1i(program.lightCount, usedLights);
-    if (usedLights > 0) {
-        glUniform4fv(program.lightPositionRange, usedLights, lightPositionRange.data());
-        glUniform3fv(program.lightColor, usedLights, lightColor.data());
+    glUniform1i(program.lightCount, 0);
+    program.preparedLights = 0;
+}
+
+void GlRenderer::UseLights(SurfaceProgram& program, const RenderFrame& frame, uint32_t lights) {
+    if (program.preparedLights == lights) return;
+    program.preparedLights = lights;
+    GLsizei count = 0;
+    for (size_t i = 0; i < viewLights.size(); ++i) {
+        if (!((lights >> i) & 1u)) continue;
+        const LightView& light = frame.lights[static_cast<size_t>(viewLights[i])];
+        const auto at = static_cast<size_t>(count++);
+        lightSphere[at * 4 + 0] = light.position.x;
+        lightSphere[at * 4 + 1] = light.position.y;
+        lightSphere[at * 4 + 2] = light.position.z;
+        lightSphere[at * 4 + 3] = 1 / (light.range * light.range); // selected lights have a range above 0
+        lightColor[at * 3 + 0] = light.color.r;
+        lightColor[at * 3 + 1] = light.color.g;
+        lightColor[at * 3 + 2] = light.color.b;
+    }
+    glUniform1i(program.lightCount, count);
+    if (count > 0) {
+        glUniform4fv(program.lightSphere, count, lightSphere.data());
+        glUniform3fv(program.lightColor, count, lightColor.data());
     }
 }
 
-void GlRenderer::Elements(const GpuMesh& mesh) {
-    glBindVertexArray(mesh.vertexArray);
-    glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
+void GlRenderer::Elements(const Shape& shape) {
+    glBindVertexArray(shape.mesh->vertexArray);
+    glDrawElements(GL_TRIANGLES, shape.indexCount, GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(static_cast<uintptr_t>(shape.firstIndex) * sizeof(uint32_t)));
     ++stats.drawCalls;
 }
 
-void GlRenderer::DrawSurface(const SurfaceProgram& program, const RenderFrame& frame, const DrawItem& item, const GpuMesh& mesh) {
+void GlRenderer::DrawSurface(const SurfaceProgram& program, const RenderFrame& frame, const DrawItem& item, const Shape& shape) {
     glUniformMatrix4fv(program.model, 1, GL_FALSE, item.model.Data());
     glUniform4f(program.color, item.color.r, item.color.g, item.color.b, item.color.a);
     glUniform1f(program.glow, item.kind == SurfaceKind::Collectible ? frame.look.collectibleBlink : 0.0f);
@@ -146,23 +200,31 @@ void GlRenderer::DrawSurface(const SurfaceProgram& program, const RenderFrame& f
     if (texture) {
         glBindTexture(GL_TEXTURE_2D, texture);
         glUniform4f(program.uvTransform, item.uvOffset[0], item.uvOffset[1], item.uvScale[0], item.uvScale[1]);
-        glUniform4f(program.meshBounds, mesh.centre.x, mesh.centre.y, mesh.size.x, mesh.size.y);
+        glUniform4f(program.meshBounds, shape.centre.x, shape.centre.y, shape.size.x, shape.size.y);
     }
-    Elements(mesh);
+    Elements(shape);
+    if (item.section) ++stats.sectionDraws;
 }
 
-void GlRenderer::DrawOutline(const DrawItem& item, const GpuMesh& mesh, float aspect) {
+void GlRenderer::DrawOutline(const DrawItem& item, const Shape& shape, float aspect) {
     glUseProgram(outline.id);
     current = nullptr;
     glUniformMatrix4fv(outline.model, 1, GL_FALSE, item.model.Data());
     glUniformMatrix4fv(outline.viewProjection, 1, GL_FALSE, viewProjection.Data());
-    glUniform3f(outline.centre, mesh.centre.x, mesh.centre.y, mesh.centre.z);
+    glUniform3f(outline.centre, shape.centre.x, shape.centre.y, shape.centre.z);
     glUniform1f(outline.width, item.outlineWidth * OutlineClipPerWidth);
     glUniform1f(outline.aspect, aspect);
     glUniform4f(outline.color, OutlineColor.r, OutlineColor.g, OutlineColor.b, OutlineColor.a);
     glDepthMask(GL_FALSE);
-    Elements(mesh);
+    Elements(shape);
     glDepthMask(GL_TRUE);
+}
+
+void GlRenderer::DrawItemNow(SurfaceProgram& program, const Look& look, const RenderFrame& frame, const CameraView& view,
+                             size_t index) {
+    Use(program, look, frame, view);
+    UseLights(program, frame, LightsReaching(frame, worldBoxes[index]));
+    DrawSurface(program, frame, frame.draws[index], shapes[index]);
 }
 
 void GlRenderer::DrawOverlay(Color color) {
@@ -207,45 +269,34 @@ void GlRenderer::DrawView(const RenderFrame& frame, const CameraView& view) {
     currentTarget = view.targetTexture;
     viewProjection = view.projection * view.view;
     const float aspect = static_cast<float>(width) / static_cast<float>(height);
-    SortLights(frame, view);
     const Look& look = LookOf(view);
+    const Frustum seen = Frustum::FromViewProjection(viewProjection);
+    SelectViewLights(frame, view, look, seen);
 
-    if (frame.world.vertices && !frame.world.indices->empty() && Seen(view.cullingMask, frame.world.layer) && look.opaque) {
-        UploadWorld(frame.world);
-        Use(*look.opaque, look, frame, view);
-        const DrawItem level{frame.world.model, nullptr, frame.world.color, frame.world.layer};
-        DrawSurface(*look.opaque, frame, level, world);
-        ++stats.worldDraws;
-    }
     transparentOrder.clear();
     for (size_t i = 0; i < frame.draws.size(); ++i) {
         const DrawItem& item = frame.draws[i];
         SurfaceProgram* program = look.For(item.kind);
         if (!program || !Seen(view.cullingMask, item.layer)) continue;
+        // A section spans a known box; one wholly outside the view costs a call for nothing.
+        if (item.section && !seen.Touches(worldBoxes[i])) continue;
         if (item.kind == SurfaceKind::Transparent) {
             transparentOrder.push_back(static_cast<int>(i));
             continue;
         }
-        const GpuMesh& mesh = MeshNamed(*item.mesh);
-        if (look.outlines && item.outlineWidth > 0) DrawOutline(item, mesh, aspect);
-        Use(*program, look, frame, view);
-        DrawSurface(*program, frame, item, mesh);
+        if (look.outlines && item.outlineWidth > 0) DrawOutline(item, shapes[i], aspect);
+        DrawItemNow(*program, look, frame, view, i);
     }
     if (!transparentOrder.empty()) {
         // Back to front, so nearer glass blends over what lies behind it.
         const auto distance = [&](int index) {
-            return Vector3::SqrDistance(TranslationOf(frame.draws[static_cast<size_t>(index)].model), view.position);
+            return Vector3::SqrDistance(worldBoxes[static_cast<size_t>(index)].Centre(), view.position);
         };
         std::sort(transparentOrder.begin(), transparentOrder.end(), [&](int a, int b) { return distance(a) > distance(b); });
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
-        for (int index : transparentOrder) {
-            const DrawItem& item = frame.draws[static_cast<size_t>(index)];
-            SurfaceProgram& program = *look.transparent;
-            Use(program, look, frame, view);
-            DrawSurface(program, frame, item, MeshNamed(*item.mesh));
-        }
+        for (int index : transparentOrder) DrawItemNow(*look.transparent, look, frame, view, static_cast<size_t>(index));
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
     }
@@ -266,6 +317,10 @@ void GlRenderer::Draw(const RenderFrame& frame) {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     } else {
+        if (Ready()) {
+            SyncStaticMeshes(frame);
+            ResolveShapes(frame);
+        }
         for (const CameraView& view : frame.cameras) DrawView(frame, view);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }

@@ -1,14 +1,18 @@
 #pragma once
-// The OpenGL 3.3 core forward renderer: one lit, fogged pass per view over the level
-// geometry and the mesh renderers. Views into render textures draw first, into their
+// The OpenGL 3.3 core forward renderer: one lit, fogged pass per view over the mesh
+// renderers and the sections of static meshes. Views into render textures draw first, into their
 // own framebuffers; the screen's after. In each view the opaque surfaces draw first (an
 // outlined one over its grown shell), then the transparent ones back to front, blended,
 // then the view's overlay colour; the interface is drawn last, over every view. A camera
 // with replacement shading draws through the replacement's program for each render type.
-// Needs a current context (through epoxy) for its whole life. Meshes are built on the GPU
-// the first time their name shows and kept; the level geometry is uploaded again only
-// when it is replaced, and always drawn in one call.
+// Needs a current context (through epoxy) for its whole life. Named meshes are built on
+// the GPU the first time their name shows and kept; a static mesh is uploaded once per
+// revision and freed when it leaves the frame, and each of its sections is one draw call.
+// Lights: a view keeps those that can reach what it shows through the fog, nearest first,
+// and each draw is lit only by those of them that reach its bounds.
 
+#include "engine/render/BoundingBox.h"
+#include "engine/render/Frustum.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/gl/GlMesh.h"
 #include "engine/render/gl/GlPrograms.h"
@@ -29,12 +33,13 @@ namespace ng::gl {
 struct RenderStats {
     int drawCalls = 0;  // every draw call of the frame, the interface's included
     int views = 0;      // views drawn (onto the screen or into a render texture)
-    int worldDraws = 0; // draw calls of the level geometry: one per view that sees it
+    int sectionDraws = 0; // draw calls of static mesh sections (the level's surfaces), all views
 };
 
 class GlRenderer final : public Renderer {
 public:
-    static constexpr int MaxLights = MaxProgramLights; // the nearest ones to each view are used
+    static constexpr int MaxLights = MaxProgramLights; // per view, the nearest of those in reach
+    static_assert(MaxLights <= 32, "a draw's lights are a bit set over the view's");
 
     explicit GlRenderer(const std::string& fontPath = DefaultFontPath);
     ~GlRenderer() override;
@@ -55,19 +60,36 @@ private:
         SurfaceProgram* other = nullptr;
         bool outlines = true;           // replacement looks draw no highlight
         bool replacementBright = false; // lit by the replacement brightness, not the player's
+        bool fogHidesFar = true;        // false: the look keeps far surfaces in sight, and their lights
         SurfaceProgram* For(SurfaceKind kind) const;
     };
 
+    // What a draw item draws: a whole named mesh or a run of a static one's indices, with
+    // the local box a texture is laid over.
+    struct Shape {
+        const GpuMesh* mesh = nullptr;
+        GLsizei firstIndex = 0, indexCount = 0;
+        Vector3 centre, size;
+    };
+    struct UploadedMesh {
+        uint64_t revision = 0;
+        GpuMesh mesh;
+    };
+
+    void SyncStaticMeshes(const RenderFrame& frame);
+    void ResolveShapes(const RenderFrame& frame);
     void DrawView(const RenderFrame& frame, const CameraView& view);
     const Look& LookOf(const CameraView& view);
-    void SortLights(const RenderFrame& frame, const CameraView& view);
+    void SelectViewLights(const RenderFrame& frame, const CameraView& view, const Look& look, const Frustum& seen);
+    uint32_t LightsReaching(const RenderFrame& frame, const BoundingBox& box) const;
     void Use(SurfaceProgram& program, const Look& look, const RenderFrame& frame, const CameraView& view);
-    void DrawSurface(const SurfaceProgram& program, const RenderFrame& frame, const DrawItem& item, const GpuMesh& mesh);
-    void DrawOutline(const DrawItem& item, const GpuMesh& mesh, float aspect);
+    void UseLights(SurfaceProgram& program, const RenderFrame& frame, uint32_t lights);
+    void DrawItemNow(SurfaceProgram& program, const Look& look, const RenderFrame& frame, const CameraView& view, size_t index);
+    void DrawSurface(const SurfaceProgram& program, const RenderFrame& frame, const DrawItem& item, const Shape& shape);
+    void DrawOutline(const DrawItem& item, const Shape& shape, float aspect);
     void DrawOverlay(Color color);
-    void Elements(const GpuMesh& mesh);
+    void Elements(const Shape& shape);
     const GpuMesh& MeshNamed(const std::string& name);
-    void UploadWorld(const WorldMeshView& world);
 
     SurfaceProgram surface, nightVision;
     OutlineProgram outline;
@@ -79,14 +101,16 @@ private:
     int viewIndex = 0;                           // counts the views drawn, for SurfaceProgram::preparedView
     Matrix4 viewProjection;                      // of the view being drawn
     const std::string* currentTarget = nullptr;  // the render texture being drawn into
-    GLsizei usedLights = 0;
     std::map<std::string, GpuMesh, std::less<>> meshes;
-    GpuMesh world;
-    uint64_t worldRevision = 0;
+    std::vector<UploadedMesh> uploaded; // one per static mesh of the last frame
     GlRenderTargets targets;
-    std::vector<int> lightOrder;       // reused each view
-    std::vector<int> transparentOrder; // reused each view
-    std::array<float, MaxLights * 4> lightPositionRange{};
+    // Reused from frame to frame, so that a steady frame allocates nothing:
+    std::vector<size_t> frameMeshes;     // the frame's static meshes, into `uploaded`
+    std::vector<Shape> shapes;           // per draw item
+    std::vector<BoundingBox> worldBoxes; // per draw item, world space
+    std::vector<int> viewLights;         // the view's lights, into the frame's, nearest first
+    std::vector<int> transparentOrder;
+    std::array<float, MaxLights * 4> lightSphere{};
     std::array<float, MaxLights * 3> lightColor{};
     RenderStats stats;
     GlUiPass ui;

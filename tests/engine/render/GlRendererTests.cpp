@@ -14,6 +14,7 @@
 #include "engine/render/RenderTextures.h"
 #include "engine/render/ScreenOverlay.h"
 #include "engine/render/ShaderGlobals.h"
+#include "engine/render/StaticMesh.h"
 
 #include <gtest/gtest.h>
 
@@ -311,22 +312,58 @@ TEST_F(GlRendererTest, AnOverlayCoversItsOwnCamerasViewBeneathTheInterface) {
     }
 }
 
-TEST_F(GlRendererTest, EachSurfaceIsOneDrawCallAndTheLevelOnePerView) {
-    const std::vector<Vector3> vertices{{-5, -1, 0}, {5, -1, 0}, {0, -1, 10}};
-    const std::vector<uint32_t> indices{0, 1, 2};
-    rendering->SetWorldMesh(Make("LevelGeometry", {}), vertices, indices);
+// Two walls filling the left and right halves of the view at 5 m and a floor behind the
+// eye, each its own section and material; `swap` trades the walls' places.
+void AssignWalls(StaticMesh& mesh, bool swap) {
+    const float left = swap ? 1.0f : -1.0f;
+    Material red, green, grey;
+    red.color = {1, 0, 0, 1};
+    green.color = {0, 1, 0, 1};
+    for (Material* material : {&red, &green}) material->unlit = true;
+    mesh.Assign({{20 * left, -20, 5}, {0.2f * left, -20, 5}, {0.2f * left, 20, 5}, {20 * left, 20, 5},
+                 {-20 * left, -20, 5}, {-0.2f * left, -20, 5}, {-0.2f * left, 20, 5}, {-20 * left, 20, 5},
+                 {-5, -1, -2}, {5, -1, -2}, {0, -1, -9}},
+                {0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7, 8, 9, 10}, {{0, 6, red, {}}, {6, 6, green, {}}, {12, 3, grey, {}}});
+}
+
+TEST_F(GlRendererTest, EachSectionOfAStaticMeshIsOneDrawInItsOwnMaterial) {
+    auto* mesh = Make("LevelGeometry", {})->AddComponent<StaticMesh>();
+    AssignWalls(*mesh, false);
+    MakeCamera();
+    Render();
+    EXPECT_EQ(renderer->LastStats().sectionDraws, 2) << "the floor behind the eye is not drawn";
+    EXPECT_EQ(renderer->LastStats().drawCalls, 2);
+    EXPECT_GT(Pixel(Width / 4, CentreY)[0], 250);
+    EXPECT_LT(Pixel(Width / 4, CentreY)[1], 5);
+    EXPECT_GT(Pixel(3 * Width / 4, CentreY)[1], 250);
+
+    AssignWalls(*mesh, true);
+    Render();
+    EXPECT_GT(Pixel(Width / 4, CentreY)[1], 250) << "new contents are uploaded again";
+    EXPECT_GT(Pixel(3 * Width / 4, CentreY)[0], 250);
+
+    Destroy(&mesh->gameObject());
+    engine.FlushDestroyed();
+    Render();
+    EXPECT_EQ(Sum(Pixel(Width / 4, CentreY)), 0);
+    EXPECT_EQ(renderer->LastStats().sectionDraws, 0);
+}
+
+TEST_F(GlRendererTest, EachSurfaceIsOneDrawCallAndEachLevelSectionOnePerView) {
+    AssignWalls(*Make("LevelGeometry", {})->AddComponent<StaticMesh>(), false);
     MakeCamera();
     for (int i = 0; i < 3; ++i) Shape("box", {static_cast<float>(i) - 1, 0, 4}, Color::White());
+    Lamp(Make("Lamp", {0, 0, 2}));
     Render();
-    EXPECT_EQ(renderer->LastStats().drawCalls, 4);
-    EXPECT_EQ(renderer->LastStats().worldDraws, 1);
+    EXPECT_EQ(renderer->LastStats().drawCalls, 5);
+    EXPECT_EQ(renderer->LastStats().sectionDraws, 2);
     EXPECT_EQ(renderer->LastStats().views, 1);
 
     MakeCamera({0, 1, 0})->rect = {0.5f, 0.5f, 0.5f, 0.5f};
     rendering->SetUiSource(&cornerUi);
     Render();
-    EXPECT_EQ(renderer->LastStats().drawCalls, 2 * 4 + 1) << "two views and the interface";
-    EXPECT_EQ(renderer->LastStats().worldDraws, 2);
+    EXPECT_EQ(renderer->LastStats().drawCalls, 2 * 5 + 1) << "two views and the interface";
+    EXPECT_EQ(renderer->LastStats().sectionDraws, 4);
 
     // A steady frame allocates nothing on the way to the driver.
     test::AllocationCounter allocations;

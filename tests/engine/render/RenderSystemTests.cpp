@@ -8,6 +8,7 @@
 #include "engine/render/RenderTextures.h"
 #include "engine/render/ScreenOverlay.h"
 #include "engine/render/ShaderGlobals.h"
+#include "engine/render/StaticMesh.h"
 #include "engine/render/headless/HeadlessRenderer.h"
 
 #include <gtest/gtest.h>
@@ -277,26 +278,74 @@ TEST_F(RenderSystemTest, TheLookComesFromTheGlobalsOrTheDefaults) {
     }
 }
 
-TEST_F(RenderSystemTest, TheLevelGeometryIsDrawnWhileItsObjectLives) {
+// Two triangles side by side as two sections, each in its own colour.
+StaticMesh* TwoSections(GameObject* owner) {
+    auto* mesh = owner->AddComponent<StaticMesh>();
+    Material red, green;
+    red.color = {1, 0, 0, 1};
+    green.color = {0, 1, 0, 1};
+    green.renderType = std::string(RenderTypes::Transparent);
+    mesh->Assign({{0, 0, 0}, {1, 0, 0}, {0, 0, 1}, {2, 0, 0}, {3, 0, 0}, {2, 1, 1}}, {0, 1, 2, 3, 4, 5},
+                 {{0, 3, red, {}}, {3, 0, green, {}}, {3, 3, green, {}}});
+    return mesh;
+}
+
+TEST_F(RenderSystemTest, AStaticMeshIsGatheredAsOneDrawPerSectionWithItsMaterial) {
     GameObject* level = Make("LevelGeometry", {0, -1, 0});
-    rendering->SetWorldMesh(level, vertices, indices);
+    const StaticMesh* mesh = TwoSections(level);
     const RenderFrame& frame = rendering->Gather();
-    EXPECT_EQ(frame.world.vertices, &vertices);
-    EXPECT_EQ(frame.world.indices, &indices);
-    EXPECT_EQ(frame.world.model.TransformPoint({1, 0, 0}), (Vector3{1, -1, 0}));
-    const uint64_t first = frame.world.revision;
-    EXPECT_EQ(rendering->Gather().world.revision, first) << "the same mesh is not uploaded again";
+    ASSERT_EQ(frame.staticMeshes.size(), 1u);
+    EXPECT_EQ(frame.staticMeshes[0].vertices, &mesh->Vertices());
+    EXPECT_EQ(frame.staticMeshes[0].indices, &mesh->Indices());
+    EXPECT_EQ(frame.staticMeshes[0].revision, mesh->Revision());
+    ASSERT_EQ(frame.draws.size(), 2u) << "the empty section draws nothing";
+    const DrawItem& first = frame.draws[0];
+    const DrawItem& second = frame.draws[1];
+    EXPECT_EQ(first.section, &mesh->Sections()[0]);
+    EXPECT_EQ(second.section, &mesh->Sections()[2]);
+    EXPECT_EQ(first.staticMesh, 0);
+    EXPECT_EQ(first.mesh, nullptr);
+    EXPECT_EQ(first.color, (Color{1, 0, 0, 1}));
+    EXPECT_EQ(second.kind, SurfaceKind::Transparent);
+    EXPECT_EQ(first.model.TransformPoint({1, 0, 0}), (Vector3{1, -1, 0}));
+    EXPECT_EQ(second.section->bounds.low, (Vector3{2, 0, 0}));
+    EXPECT_EQ(second.section->bounds.high, (Vector3{3, 1, 1})) << "a section's bounds are its own triangles'";
+}
 
-    level->SetActive(false);
-    EXPECT_EQ(rendering->Gather().world.vertices, nullptr);
-    level->SetActive(true);
-    rendering->SetWorldMesh(level, vertices, indices);
-    EXPECT_NE(rendering->Gather().world.revision, first) << "a replaced mesh is uploaded";
+TEST_F(RenderSystemTest, AStaticMeshRevisionNamesItsContentsAndGoesWithTheMesh) {
+    GameObject* level = Make("LevelGeometry");
+    StaticMesh* mesh = TwoSections(level);
+    const uint64_t first = rendering->Gather().staticMeshes[0].revision;
+    EXPECT_NE(first, 0u);
+    EXPECT_EQ(rendering->Gather().staticMeshes[0].revision, first) << "the same mesh is not uploaded again";
+    mesh->Assign(vertices, indices, {{0, 3, Material{}, {}}});
+    const uint64_t second = rendering->Gather().staticMeshes[0].revision;
+    EXPECT_NE(second, first) << "replaced contents are uploaded again";
 
+    mesh->SetEnabled(false);
+    EXPECT_TRUE(rendering->Gather().staticMeshes.empty());
+    mesh->SetEnabled(true);
     Destroy(level);
     engine.FlushDestroyed();
-    EXPECT_FALSE(rendering->HasWorldMesh());
-    EXPECT_EQ(rendering->Gather().world.vertices, nullptr);
+    const RenderFrame& gone = rendering->Gather();
+    EXPECT_TRUE(gone.staticMeshes.empty());
+    EXPECT_TRUE(gone.draws.empty());
+
+    // A new mesh, wherever it is allocated, never shares a revision with one before it.
+    const uint64_t next = TwoSections(Make("LevelGeometry"))->Revision();
+    EXPECT_GT(next, second);
+}
+
+TEST_F(RenderSystemTest, AStaticMeshLeavesOutTheSectionsItCannotDraw) {
+    auto* mesh = Make("LevelGeometry")->AddComponent<StaticMesh>();
+    const std::vector<uint32_t> broken{0, 1, 2, 0, 1, 7};
+    LogCapture log;
+    mesh->Assign(vertices, broken, {{0, 3, {}, {}}, {3, 3, {}, {}}, {3, 6, {}, {}}, {0, 2, {}, {}}});
+    EXPECT_EQ(mesh->Sections().size(), 1u);
+    EXPECT_TRUE(log.Contains("section 1 () names a vertex the mesh does not have")) << log.Text();
+    EXPECT_TRUE(log.Contains("section 2 () runs past the end of the indices")) << log.Text();
+    EXPECT_TRUE(log.Contains("section 3 () is not a whole number of triangles")) << log.Text();
+    EXPECT_EQ(rendering->Gather().draws.size(), 1u);
 }
 
 TEST_F(RenderSystemTest, TheFrameLoopDrawsOncePerFrameUntilTheSystemGoes) {
@@ -322,7 +371,7 @@ TEST_F(RenderSystemTest, GatheringASteadySceneAllocatesNothing) {
         mesh->mesh = "capsule";
         mesh->material.SetFloat("_OutlineWidth", 0.003f);
     }
-    rendering->SetWorldMesh(Make("LevelGeometry"), vertices, indices);
+    TwoSections(Make("LevelGeometry"));
     ShaderGlobals::SetFloat("_FalloffFactor", 0.2f);
     rendering->Gather();
     {

@@ -63,4 +63,52 @@ TEST(LevelGeometry, WalkableFacesPointUpAndRunsKeepTheMeshSmall) {
     EXPECT_FLOAT_EQ(high - low, 3.2f);
 }
 
+// Area of a part's triangles by which way they face: up, down, or neither (the sides).
+struct FacingArea {
+    float up = 0, down = 0, side = 0;
+    size_t triangles = 0;
+};
+
+FacingArea AreaOf(const MeshPart& part) {
+    FacingArea area;
+    for (size_t i = 0; i + 2 < part.indices.size(); i += 3) {
+        const Vector3 a = part.vertices[part.indices[i]], b = part.vertices[part.indices[i + 1]], c = part.vertices[part.indices[i + 2]];
+        const Vector3 normal = Vector3::Cross(b - a, c - a) * 0.5f;
+        const float size = normal.Magnitude();
+        if (normal.y > 0.99f * size) {
+            area.up += size;
+        } else if (normal.y < -0.99f * size) {
+            area.down += size;
+        } else {
+            area.side += size;
+        }
+        ++area.triangles;
+    }
+    return area;
+}
+
+const MeshPart& PartNamed(const LevelGeometry& geometry, const char* name) {
+    const auto it = std::find_if(geometry.parts.begin(), geometry.parts.end(), [&](const MeshPart& p) { return p.material == name; });
+    EXPECT_NE(it, geometry.parts.end()) << name;
+    return *it;
+}
+
+// Each slab was one box in the floor part; now its underside is the ceiling below, and the
+// two parts together still hold all twelve triangles of every slab.
+TEST(LevelGeometry, CeilingsAreTheSlabUndersidesApartFromTheFloors) {
+    const LevelGeometry geometry = LevelGeometry::Build(Tiny());
+    const FacingArea floor = AreaOf(PartNamed(geometry, "floor"));
+    const FacingArea ceiling = AreaOf(PartNamed(geometry, "ceiling"));
+
+    ASSERT_GT(ceiling.triangles, 0u);
+    EXPECT_FLOAT_EQ(ceiling.up + ceiling.side, 0) << "a ceiling only faces down";
+    EXPECT_FLOAT_EQ(floor.down, 0) << "no underside is left in the floor";
+    EXPECT_GT(floor.side, 0) << "the slab edges stay with the floor";
+    EXPECT_NEAR(ceiling.down, floor.up, 1e-3f) << "every slab's underside, as large as its top";
+    EXPECT_EQ(floor.triangles, 5 * ceiling.triangles) << "ten triangles of each slab in the floor, two in the ceiling";
+    for (const MeshPart& part : geometry.parts) {
+        for (uint32_t index : part.indices) ASSERT_LT(index, part.vertices.size()) << part.material;
+    }
+}
+
 } // namespace
