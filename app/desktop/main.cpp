@@ -137,9 +137,9 @@ int Run(const desktop::DesktopOptions& options, const std::string& fontPath) {
         std::nth_element(frameTimes.begin(), middle, frameTimes.end());
         const gl::RenderStats& drawn = renderer.LastStats();
         std::printf("frames %d, median frame time %.2f ms, mean %.2f ms (%.1f frames per second), %d draw calls in %d views "
-                    "(level %d), %dx%d pixels, %u cores, %s\n",
+                    "(level %d) after %d for depth, %dx%d pixels, %u cores, %s\n",
                     frames, frameTimes.empty() ? 0.0 : *middle, framesMs / frames, framesMs > 0 ? 1000.0 * frames / framesMs : 0.0,
-                    drawn.drawCalls, drawn.views, drawn.sectionDraws, window.PixelWidth(), window.PixelHeight(),
+                    drawn.drawCalls, drawn.views, drawn.sectionDraws, drawn.depthDraws, window.PixelWidth(), window.PixelHeight(),
                     std::thread::hardware_concurrency(), driver ? driver : "unknown renderer");
     }
     return 0;

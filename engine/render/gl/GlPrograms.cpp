@@ -139,6 +139,10 @@ out vec4 fragColor;
 void main() { fragColor = uColor; }
 )";
 
+constexpr const char* DepthFragment = R"(#version 330 core
+void main() {}
+)";
+
 // One triangle that covers the viewport, from the vertex index alone.
 constexpr const char* OverlayVertex = R"(#version 330 core
 void main() {
@@ -202,6 +206,16 @@ OverlayProgram BuildOverlayProgram() {
     OverlayProgram program;
     program.id = BuildProgram(OverlayVertex, FlatFragment);
     if (program.id) program.color = glGetUniformLocation(program.id, "uColor");
+    return program;
+}
+
+DepthProgram BuildDepthProgram() {
+    DepthProgram program;
+    program.id = BuildProgram(SurfaceVertex, DepthFragment);
+    if (program.id) {
+        program.model = glGetUniformLocation(program.id, "uModel");
+        program.viewProjection = glGetUniformLocation(program.id, "uViewProjection");
+    }
     return program;
 }
 

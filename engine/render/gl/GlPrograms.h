@@ -28,6 +28,13 @@ struct OutlineProgram {
     GLint model = -1, viewProjection = -1, centre = -1, width = -1, aspect = -1, color = -1;
 };
 
+// Depth only, through the surfaces' own vertex stage so that both passes put every
+// fragment at exactly the same depth.
+struct DepthProgram {
+    GLuint id = 0;
+    GLint model = -1, viewProjection = -1;
+};
+
 struct OverlayProgram {
     GLuint id = 0;
     GLint color = -1;
@@ -43,5 +50,6 @@ SurfaceProgram BuildSurfaceProgram();
 SurfaceProgram BuildNightVisionProgram();
 OutlineProgram BuildOutlineProgram();
 OverlayProgram BuildOverlayProgram();
+DepthProgram BuildDepthProgram();
 
 } // namespace ng::gl

@@ -40,6 +40,7 @@ GlRenderer::GlRenderer(const std::string& fontPath) : ui(fontPath) {
     nightVision = BuildNightVisionProgram();
     outline = BuildOutlineProgram();
     overlay = BuildOverlayProgram();
+    depthOnly = BuildDepthProgram();
     glGenVertexArrays(1, &emptyVertexArray);
     ownLook = {&surface, &surface, &surface, &surface, true, false, true};
     // Unknown render types are left out, as a replacement by type does. Its fog only dims
@@ -51,7 +52,7 @@ GlRenderer::~GlRenderer() {
     for (auto& [name, mesh] : meshes) Release(mesh);
     for (UploadedMesh& mesh : uploaded) Release(mesh.mesh);
     glDeleteVertexArrays(1, &emptyVertexArray);
-    for (GLuint program : {surface.id, nightVision.id, outline.id, overlay.id}) {
+    for (GLuint program : {surface.id, nightVision.id, outline.id, overlay.id, depthOnly.id}) {
         if (program) glDeleteProgram(program);
     }
 }
@@ -180,10 +181,14 @@ void GlRenderer::UseLights(SurfaceProgram& program, const RenderFrame& frame, ui
     }
 }
 
-void GlRenderer::Elements(const Shape& shape) {
+void GlRenderer::Draw(const Shape& shape) {
     glBindVertexArray(shape.mesh->vertexArray);
     glDrawElements(GL_TRIANGLES, shape.indexCount, GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(static_cast<uintptr_t>(shape.firstIndex) * sizeof(uint32_t)));
+}
+
+void GlRenderer::Elements(const Shape& shape) {
+    Draw(shape);
     ++stats.drawCalls;
 }
 
@@ -225,6 +230,21 @@ void GlRenderer::DrawItemNow(SurfaceProgram& program, const Look& look, const Re
     Use(program, look, frame, view);
     UseLights(program, frame, LightsReaching(frame, worldBoxes[index]));
     DrawSurface(program, frame, frame.draws[index], shapes[index]);
+}
+
+void GlRenderer::DrawDepth(const RenderFrame& frame) {
+    if (drawnOpaque.empty()) return;
+    glUseProgram(depthOnly.id);
+    current = nullptr;
+    glUniformMatrix4fv(depthOnly.viewProjection, 1, GL_FALSE, viewProjection.Data());
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    for (int index : drawnOpaque) {
+        const auto i = static_cast<size_t>(index);
+        glUniformMatrix4fv(depthOnly.model, 1, GL_FALSE, frame.draws[i].model.Data());
+        Draw(shapes[i]);
+        ++stats.depthDraws;
+    }
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
 void GlRenderer::DrawOverlay(Color color) {
@@ -273,20 +293,27 @@ void GlRenderer::DrawView(const RenderFrame& frame, const CameraView& view) {
     const Frustum seen = Frustum::FromViewProjection(viewProjection);
     SelectViewLights(frame, view, look, seen);
 
+    // The opaque surfaces' depth first, so the lit pass shades each pixel once: on a
+    // software renderer the lights are most of a frame, and rooms behind walls are many.
+    drawnOpaque.clear();
     transparentOrder.clear();
     for (size_t i = 0; i < frame.draws.size(); ++i) {
         const DrawItem& item = frame.draws[i];
-        SurfaceProgram* program = look.For(item.kind);
-        if (!program || !Seen(view.cullingMask, item.layer)) continue;
+        if (!look.For(item.kind) || !Seen(view.cullingMask, item.layer)) continue;
         // A section spans a known box; one wholly outside the view costs a call for nothing.
         if (item.section && !seen.Touches(worldBoxes[i])) continue;
-        if (item.kind == SurfaceKind::Transparent) {
-            transparentOrder.push_back(static_cast<int>(i));
-            continue;
-        }
-        if (look.outlines && item.outlineWidth > 0) DrawOutline(item, shapes[i], aspect);
-        DrawItemNow(*program, look, frame, view, i);
+        if (item.kind == SurfaceKind::Transparent) transparentOrder.push_back(static_cast<int>(i));
+        else drawnOpaque.push_back(static_cast<int>(i));
     }
+    DrawDepth(frame);
+    glDepthFunc(GL_LEQUAL);
+    for (int index : drawnOpaque) {
+        const auto i = static_cast<size_t>(index);
+        const DrawItem& item = frame.draws[i];
+        if (look.outlines && item.outlineWidth > 0) DrawOutline(item, shapes[i], aspect);
+        DrawItemNow(*look.For(item.kind), look, frame, view, i);
+    }
+    glDepthFunc(GL_LESS);
     if (!transparentOrder.empty()) {
         // Back to front, so nearer glass blends over what lies behind it.
         const auto distance = [&](int index) {

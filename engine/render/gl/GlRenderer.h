@@ -31,7 +31,8 @@ namespace ng::gl {
 
 // What the last frame cost the driver.
 struct RenderStats {
-    int drawCalls = 0;  // every draw call of the frame, the interface's included
+    int drawCalls = 0;  // every lit or flat draw call of the frame, the interface's included
+    int depthDraws = 0; // draw calls of the depth pass that comes before each view's lit one
     int views = 0;      // views drawn (onto the screen or into a render texture)
     int sectionDraws = 0; // draw calls of static mesh sections (the level's surfaces), all views
 };
@@ -47,7 +48,7 @@ public:
     GlRenderer& operator=(const GlRenderer&) = delete;
 
     // False when the shaders failed to build (logged); Draw then only clears.
-    bool Ready() const { return surface.id && nightVision.id && outline.id && overlay.id; }
+    bool Ready() const { return surface.id && nightVision.id && outline.id && overlay.id && depthOnly.id; }
     void Draw(const RenderFrame& frame) override;
     const RenderStats& LastStats() const { return stats; }
 
@@ -88,12 +89,15 @@ private:
     void DrawSurface(const SurfaceProgram& program, const RenderFrame& frame, const DrawItem& item, const Shape& shape);
     void DrawOutline(const DrawItem& item, const Shape& shape, float aspect);
     void DrawOverlay(Color color);
+    void DrawDepth(const RenderFrame& frame);
     void Elements(const Shape& shape);
+    static void Draw(const Shape& shape); // uncounted
     const GpuMesh& MeshNamed(const std::string& name);
 
     SurfaceProgram surface, nightVision;
     OutlineProgram outline;
     OverlayProgram overlay;
+    DepthProgram depthOnly;
     GLuint emptyVertexArray = 0; // the overlay's triangle needs no vertices, only a bound array
     Look ownLook, monsterVision;
     std::set<std::string, std::less<>> unknownLooks; // logged once each
@@ -110,6 +114,7 @@ private:
     std::vector<BoundingBox> worldBoxes; // per draw item, world space
     std::vector<int> viewLights;         // the view's lights, into the frame's, nearest first
     std::vector<int> transparentOrder;
+    std::vector<int> drawnOpaque; // this view's opaque draws, depth first and then lit
     std::array<float, MaxLights * 4> lightSphere{};
     std::array<float, MaxLights * 3> lightColor{};
     RenderStats stats;

@@ -356,6 +356,7 @@ TEST_F(GlRendererTest, EachSurfaceIsOneDrawCallAndEachLevelSectionOnePerView) {
     Lamp(Make("Lamp", {0, 0, 2}));
     Render();
     EXPECT_EQ(renderer->LastStats().drawCalls, 5);
+    EXPECT_EQ(renderer->LastStats().depthDraws, 5) << "every opaque surface lays its depth first";
     EXPECT_EQ(renderer->LastStats().sectionDraws, 2);
     EXPECT_EQ(renderer->LastStats().views, 1);
 
