@@ -74,6 +74,10 @@ ProceduralBodyAnimator* AddBody(Scene& scene, GameObject& owner, const BodyRecip
             renderer->mesh = std::string(part.mesh);
             renderer->material.name = owner.name();
             renderer->material.color = PaintOf(part.paint, skin);
+            if (recipe.seeThrough) {
+                renderer->material.renderType = std::string(RenderTypes::Transparent);
+                renderer->material.color.a = recipe.opacity;
+            }
             if (part.swing != BodySwing::None) animator->AddPart(joint->transform(), part.swing, part.phase);
             built.push_back({part.name, joint});
         }

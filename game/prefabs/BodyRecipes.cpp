@@ -233,12 +233,12 @@ struct NamedBody {
 
 constexpr NamedBody monsterBodies[] = {
     {"Enemy_Daruro", standingFigure},
-    {"Enemy_Charlie", {{standingLegs, standingTrunk, standingArms, dollFace}}},
+    {"Enemy_Charlie", {{standingLegs, standingTrunk, standingArms, dollFace}, 1.4f, false, true}},
     {"Enemy_Dog", {{hound}, 1.1f}},
     {"Enemy_skeleton", {{bones}}},
     {"Enemy_Witch", {{darkRobe, standingTrunk, standingArms, redEyes, witchHead}}},
     {"Enemy_Sorcerer", {{sorcererRobe, redEyes}}},
-    {"Enemy_GhostWhite", {{sheet}, 1.6f, true}},
+    {"Enemy_GhostWhite", {{sheet}, 1.6f, true, true, 0.6f}},
     {"Enemy_Scarecrow", {{scarecrow}}},
     {"Enemy_Scorpion", {{scorpion}, 0.7f}},
     {"Enemy_Demon", {{standingLegs, standingTrunk, standingArms, demonExtras}}},

@@ -39,6 +39,10 @@ struct BodyRecipe {
     std::array<std::span<const BodyPart>, 5> groups;
     float strideLength = 1.4f; // metres per full swing of the legs
     bool hovers = false;
+    // See-through bodies are drawn blended and fade with the monsters' transparency global;
+    // `opacity` is their own alpha before it.
+    bool seeThrough = false;
+    float opacity = 1;
 };
 
 // The body of a monster by its object name ("Enemy_Dog"); an unknown name gets a plain
