@@ -331,13 +331,27 @@ void UiEventSystem::StepMenus(float realDelta) {
     }
 }
 
+bool UiEventSystem::WalkNeeded() const {
+    if (!Input::IsCursorLocked() || Input::touchCount() > 0 || mouse.down) return true;
+    if (std::any_of(fingers.begin(), fingers.end(), [](const Pointer& finger) { return finger.down; })) return true;
+    const Scene& active = engine.ActiveScene();
+    const Scene& kept = engine.PersistentScene();
+    for (const Canvas* canvas : Canvas::EnabledCanvases()) {
+        const GameObject& object = canvas->gameObject();
+        if (canvas->modal && object.activeInHierarchy() && (&object.scene() == &active || &object.scene() == &kept)) return true;
+    }
+    return false;
+}
+
 void UiEventSystem::Step(float /*deltaTime*/) {
     targets.clear();
     controls.clear();
     layers.clear();
     topModal = -1;
     backUsed = false;
-    walk.Visit(engine, surfaceWidth, surfaceHeight, *this);
+    // While the player walks with the cursor locked and no window is up, nothing needs the
+    // interface's hit list: the walk is skipped (a level's HUD is a hundred widgets).
+    if (WalkNeeded()) walk.Visit(engine, surfaceWidth, surfaceHeight, *this);
 
     if (InputSystem* input = InputSystem::TryCurrent()) input->SetCursorReleased(AnyModalShown());
     StepMouse();

@@ -68,6 +68,8 @@ public:
     bool BackUsed() const { return backUsed; }
 
 private:
+    // Whether anything this frame could point at the interface or move through a menu.
+    bool WalkNeeded() const;
     struct Target {
         const GameObject* widget = nullptr;
         ScreenRect rect;
