@@ -24,6 +24,7 @@
 #include "game/scenes/StandInScreens.h"
 
 #include <epoxy/gl.h>
+#include <sched.h>
 
 #include <algorithm>
 #include <chrono>
@@ -52,6 +53,14 @@ public:
 private:
     SdlInput& input;
 };
+
+// The cores this process may run on (a taskset or a container may allow fewer than the
+// machine has); the software renderer's speed goes with them.
+unsigned UsableCores() {
+    cpu_set_t allowed;
+    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) return static_cast<unsigned>(CPU_COUNT(&allowed));
+    return std::thread::hardware_concurrency();
+}
 
 // The interface's font: --font, else NIGHTGLASS_FONT, else DejaVu Sans where Debian keeps it.
 std::string FontPath(const desktop::DesktopOptions& options) {
@@ -140,7 +149,7 @@ int Run(const desktop::DesktopOptions& options, const std::string& fontPath) {
                     "(level %d) after %d for depth, %dx%d pixels, %u cores, %s\n",
                     frames, frameTimes.empty() ? 0.0 : *middle, framesMs / frames, framesMs > 0 ? 1000.0 * frames / framesMs : 0.0,
                     drawn.drawCalls, drawn.views, drawn.sectionDraws, drawn.depthDraws, window.PixelWidth(), window.PixelHeight(),
-                    std::thread::hardware_concurrency(), driver ? driver : "unknown renderer");
+                    UsableCores(), driver ? driver : "unknown renderer");
     }
     return 0;
 }
