@@ -43,26 +43,29 @@ Text* Label(Scene& scene, GameObject* parent, std::string_view name, std::string
     return label;
 }
 
-} // namespace
-
-Button* HudButton(Scene& scene, GameObject* parent, std::string_view name, std::string caption) {
+// A control on a dark panel with its caption, lighting up when pointed at.
+template <typename T>
+T* HudControl(Scene& scene, GameObject* parent, std::string_view name, std::string caption) {
     GameObject* object = Widget(scene, parent, name);
     object->AddComponent<Image>()->color = HudPlaces::ButtonBackdrop;
     object->AddComponent<Text>()->text = std::move(caption);
-    Button* button = object->AddComponent<Button>();
-    button->colors = HudPlaces::ButtonLooks;
-    return button;
+    T* control = object->AddComponent<T>();
+    control->colors = HudPlaces::ButtonLooks;
+    return control;
+}
+
+} // namespace
+
+Button* HudButton(Scene& scene, GameObject* parent, std::string_view name, std::string caption) {
+    return HudControl<Button>(scene, parent, name, std::move(caption));
 }
 
 namespace {
 
 // A bar to drag, its caption (with the value) written over it.
 Slider* HudSlider(Scene& scene, GameObject* parent, std::string_view name) {
-    GameObject* object = Widget(scene, parent, name);
-    object->AddComponent<Image>()->color = HudPlaces::ButtonBackdrop;
-    object->AddComponent<Text>();
-    Slider* slider = object->AddComponent<Slider>();
-    slider->colors = HudPlaces::ButtonLooks;
+    Slider* slider = HudControl<Slider>(scene, parent, name, {});
+    GameObject* object = &slider->gameObject();
     Image* fill = Widget(scene, object, "Fill")->AddComponent<Image>();
     fill->color = HudPlaces::SliderFill;
     fill->raycastTarget = false;
@@ -76,12 +79,8 @@ Slider* HudSlider(Scene& scene, GameObject* parent, std::string_view name) {
 
 // A switch with its caption; the mark at its right shows while it is on.
 Toggle* HudToggle(Scene& scene, GameObject* parent, std::string_view name, std::string caption) {
-    GameObject* object = Widget(scene, parent, name);
-    object->AddComponent<Image>()->color = HudPlaces::ButtonBackdrop;
-    object->AddComponent<Text>()->text = std::move(caption);
-    Toggle* toggle = object->AddComponent<Toggle>();
-    toggle->colors = HudPlaces::ButtonLooks;
-    GameObject* mark = Widget(scene, object, "Checkmark");
+    Toggle* toggle = HudControl<Toggle>(scene, parent, name, std::move(caption));
+    GameObject* mark = Widget(scene, &toggle->gameObject(), "Checkmark");
     mark->AddComponent<Image>()->raycastTarget = false;
     Place(mark, {1, 0.5f}, {24, 24}, {-28, 0});
     toggle->checkmark = Handle<GameObject>(mark);
