@@ -322,6 +322,13 @@ void UiEventSystem::StepMenus(float realDelta) {
         heldDirection.reset();
     }
 
+    // The wheel turns what the mouse is over (a slider's value), or else walks the selection.
+    if (const float wheel = Input::mouseScrollDelta().y; wheel != 0) {
+        Selectable* under = hovered.Get();
+        const bool turned = under && under->IsInteractable() && under->OnMove(wheel > 0 ? MoveDirection::Right : MoveDirection::Left);
+        if (!turned) Move(layer, wheel > 0 ? MoveDirection::Up : MoveDirection::Down);
+    }
+
     if (std::any_of(std::begin(SubmitKeys), std::end(SubmitKeys), [](KeyCode key) { return Input::GetKeyDown(key); })) {
         if (Selectable* current = selected.Get()) {
             current->OnSubmit();

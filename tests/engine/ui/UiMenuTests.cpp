@@ -4,6 +4,8 @@
 #include "UiTestScreen.h"
 
 #include "engine/input/Input.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 
 using namespace ng;
 
@@ -62,6 +64,29 @@ TEST_F(UiMenuTest, TheKeysMoveBetweenTheWindowsButtonsAndPressTheSelectedOne) {
     Press(KeyCode::JoystickA);
     Press(KeyCode::Space);
     EXPECT_EQ(clicked, (std::vector<std::string>{"middle", "middle", "middle"}));
+}
+
+TEST_F(UiMenuTest, TheWheelWalksTheSelectionAndTurnsASliderItIsOver) {
+    input->Scroll({0, -1});
+    Step();
+    input->Scroll({0, -1});
+    Step();
+    EXPECT_STREQ(SelectedName(), "middle");
+    input->Scroll({0, 1});
+    Step();
+    EXPECT_STREQ(SelectedName(), "top");
+
+    GameObject* bar = Widget("bar", window, {500, 500, 280, 60});
+    bar->AddComponent<Image>();
+    Slider* slider = bar->AddComponent<Slider>();
+    slider->maxValue = 10;
+    slider->wholeNumbers = true;
+    PointAt({640, 530});
+    Step();
+    input->Scroll({0, 1});
+    Step();
+    EXPECT_FLOAT_EQ(slider->value(), 1);
+    EXPECT_STREQ(SelectedName(), "top") << "the wheel turned the slider instead of moving on";
 }
 
 TEST_F(UiMenuTest, OnlyInteractableButtonsOfTheTopMostMenuAreReached) {
