@@ -32,7 +32,6 @@ public:
     SceneManager& scenes() { return *sceneManager; }
     NavMesh& navMesh() { return *navigation; }
     AdvertisingService& advertising() { return *ads; }
-    UiEventSystem& ui() { return *uiEvents; }
     const std::vector<std::string>& levels() const { return levelNames; }
 
 private:

@@ -123,7 +123,6 @@ int Run(const desktop::DesktopOptions& options, const std::string& fontPath) {
         last = start;
         rendering.SetSurfaceSize(window.PixelWidth(), window.PixelHeight());
         Application::SetScreenSize(window.PixelWidth(), window.PixelHeight());
-        services.ui().SetSurfaceSize(window.PixelWidth(), window.PixelHeight());
         desktop::RunDueActs(options.acts, frames, services.engine());
         if (bot) bot->Step(static_cast<float>(step));
         services.engine().Step(step);

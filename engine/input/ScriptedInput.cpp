@@ -23,55 +23,45 @@ ScriptedInput::ScriptedInput() {
 }
 
 void ScriptedInput::Press(KeyCode key) {
-    if (!ValidKey(key) || keysHeld[KeyIndex(key)]) return;
-    keysHeld.set(KeyIndex(key));
-    pressedSince.set(KeyIndex(key));
+    if (ValidKey(key)) pending.SetKey(KeyIndex(key), true);
 }
 
 void ScriptedInput::Release(KeyCode key) {
-    if (!ValidKey(key) || !keysHeld[KeyIndex(key)]) return;
-    keysHeld.reset(KeyIndex(key));
-    releasedSince.set(KeyIndex(key));
+    if (ValidKey(key)) pending.SetKey(KeyIndex(key), false);
 }
 
+// Down and up within one frame: pressed and released both, held at neither end.
 void ScriptedInput::Tap(KeyCode key) {
     if (!ValidKey(key)) return;
-    if (keysHeld[KeyIndex(key)]) Release(key);
-    pressedSince.set(KeyIndex(key));
-    releasedSince.set(KeyIndex(key));
+    pending.SetKey(KeyIndex(key), false);
+    pending.keysPressed.set(KeyIndex(key));
+    pending.keysReleased.set(KeyIndex(key));
 }
 
-void ScriptedInput::ReleaseAllKeys() {
-    releasedSince |= keysHeld;
-    keysHeld.reset();
-}
+void ScriptedInput::ReleaseAllKeys() { pending.HoldKeys({}); }
 
 void ScriptedInput::PressMouseButton(int button) {
-    if (!ValidButton(button) || mouseHeld[button]) return;
-    mouseHeld.set(button);
-    mousePressedSince.set(button);
+    if (ValidButton(button)) pending.SetMouseButton(static_cast<size_t>(button), true);
 }
 
 void ScriptedInput::ReleaseMouseButton(int button) {
-    if (!ValidButton(button) || !mouseHeld[button]) return;
-    mouseHeld.reset(button);
-    mouseReleasedSince.set(button);
+    if (ValidButton(button)) pending.SetMouseButton(static_cast<size_t>(button), false);
 }
 
 void ScriptedInput::ClickMouseButton(int button) {
     if (!ValidButton(button)) return;
-    if (mouseHeld[button]) ReleaseMouseButton(button);
-    mousePressedSince.set(button);
-    mouseReleasedSince.set(button);
+    pending.SetMouseButton(static_cast<size_t>(button), false);
+    pending.mousePressed.set(static_cast<size_t>(button));
+    pending.mouseReleased.set(static_cast<size_t>(button));
 }
 
-void ScriptedInput::SetMousePosition(Vector2 pixels) { mousePosition = pixels; }
-void ScriptedInput::MoveMouse(Vector2 delta) { pendingMotion += delta; }
+void ScriptedInput::SetMousePosition(Vector2 pixels) { pending.mousePosition = pixels; }
+void ScriptedInput::MoveMouse(Vector2 delta) { pending.mouseMotion += delta; }
 void ScriptedInput::SetMouseMotionEachFrame(Vector2 delta) { motionEachFrame = delta; }
-void ScriptedInput::Scroll(Vector2 steps) { pendingScroll += steps; }
+void ScriptedInput::Scroll(Vector2 steps) { pending.scroll += steps; }
 void ScriptedInput::SetLeftStick(Vector2 value) { leftStick = value; }
 void ScriptedInput::SetRightStick(Vector2 value) { rightStick = value; }
-void ScriptedInput::PressBack() { pendingBack = true; }
+void ScriptedInput::PressBack() { pending.backPressed = true; }
 
 ScriptedInput::Finger* ScriptedInput::FindFinger(int fingerId) {
     for (Finger& finger : fingers) {
@@ -151,26 +141,11 @@ void ScriptedInput::Capture(InputSnapshot& frame, float unscaledDeltaTime) {
     scriptTime += unscaledDeltaTime;
     RunDueActions();
 
-    frame.keysHeld = keysHeld;
-    frame.keysPressed = pressedSince;
-    frame.keysReleased = releasedSince;
-    frame.mouseHeld = mouseHeld;
-    frame.mousePressed = mousePressedSince;
-    frame.mouseReleased = mouseReleasedSince;
-    frame.mousePosition = mousePosition;
-    frame.mouseDelta = pendingMotion + motionEachFrame;
-    frame.scrollDelta = pendingScroll;
+    pending.mouseMotion += motionEachFrame;
+    pending.HandTo(frame);
     frame.leftStick = leftStick;
     frame.rightStick = rightStick;
-    frame.backPressed = pendingBack;
     ReportFingers(frame);
-
-    pressedSince.reset();
-    releasedSince.reset();
-    mousePressedSince.reset();
-    mouseReleasedSince.reset();
-    pendingMotion = pendingScroll = Vector2::Zero();
-    pendingBack = false;
 }
 
 } // namespace ng

@@ -7,6 +7,7 @@
 
 #include "engine/input/FingerTrack.h"
 #include "engine/input/InputBackend.h"
+#include "engine/input/PendingInput.h"
 
 #include <functional>
 #include <vector>
@@ -83,19 +84,10 @@ private:
     void RunDueActions();
     void ReportFingers(InputSnapshot& frame);
 
-    std::bitset<KeyCodeCount> keysHeld;
-    std::bitset<KeyCodeCount> pressedSince;
-    std::bitset<KeyCodeCount> releasedSince;
-    std::bitset<InputSnapshot::MouseButtonCount> mouseHeld;
-    std::bitset<InputSnapshot::MouseButtonCount> mousePressedSince;
-    std::bitset<InputSnapshot::MouseButtonCount> mouseReleasedSince;
-    Vector2 mousePosition;
+    PendingInput pending;
     Vector2 leftStick;
     Vector2 rightStick;
-    Vector2 pendingMotion;
     Vector2 motionEachFrame;
-    Vector2 pendingScroll;
-    bool pendingBack = false;
     bool cursorLocked = false;
 
     std::vector<Finger> fingers;

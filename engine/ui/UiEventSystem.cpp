@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
+#include "engine/platform/Application.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -73,13 +74,6 @@ bool UiEventSystem::IsPointerOverUi(int pointerId) {
     return finger && finger->down && finger->overUi;
 }
 
-void UiEventSystem::SetSurfaceSize(int width, int height) {
-    if (width > 0 && height > 0) {
-        surfaceWidth = width;
-        surfaceHeight = height;
-    }
-}
-
 // ---- the interface as it stands this frame
 
 void UiEventSystem::BeginLayer(const Canvas& canvas) {
@@ -100,7 +94,7 @@ void UiEventSystem::Leave(const GameObject& widget, const ScreenRect& rect) {
 }
 
 UiPoint UiEventSystem::ToUi(Vector2 screenPoint) const {
-    return {screenPoint.x, static_cast<float>(surfaceHeight) - screenPoint.y};
+    return {screenPoint.x, static_cast<float>(Application::ScreenHeight()) - screenPoint.y};
 }
 
 const UiEventSystem::Target* UiEventSystem::HitAt(UiPoint point) const {
@@ -131,12 +125,12 @@ void UiEventSystem::Press(Pointer& pointer, UiPoint point) {
     pointer.pressed = Handle<Selectable>(control);
     if (!control) return;
     control->pointerDown = true;
-    control->OnPointerPress(point, ScreenRectOf(control->gameObject(), surfaceWidth, surfaceHeight));
+    control->OnPointerPress(point, ScreenRectOf(control->gameObject(), Application::ScreenWidth(), Application::ScreenHeight()));
 }
 
 void UiEventSystem::Drag(Pointer& pointer, UiPoint point) {
     if (Selectable* control = pointer.pressed.Get()) {
-        control->OnPointerDrag(point, ScreenRectOf(control->gameObject(), surfaceWidth, surfaceHeight));
+        control->OnPointerDrag(point, ScreenRectOf(control->gameObject(), Application::ScreenWidth(), Application::ScreenHeight()));
     }
 }
 
@@ -358,7 +352,8 @@ void UiEventSystem::Step(float /*deltaTime*/) {
     backUsed = false;
     // While the player walks with the cursor locked and no window is up, nothing needs the
     // interface's hit list: the walk is skipped (a level's HUD is a hundred widgets).
-    if (WalkNeeded()) walk.Visit(engine, surfaceWidth, surfaceHeight, *this);
+    // The pointers move on the application's screen, as the level's taps do.
+    if (WalkNeeded()) walk.Visit(engine, Application::ScreenWidth(), Application::ScreenHeight(), *this);
 
     if (InputSystem* input = InputSystem::TryCurrent()) input->SetCursorReleased(AnyModalShown());
     StepMouse();

@@ -49,10 +49,6 @@ public:
     // False with no event system.
     static bool IsPointerOverUi(int pointerId = MousePointer);
 
-    // The screen the pointers move on, in the input's pixels; 1280 x 720 until set.
-    void SetSurfaceSize(int width, int height);
-    int SurfaceWidth() const { return surfaceWidth; }
-    int SurfaceHeight() const { return surfaceHeight; }
 
     void Step(float deltaTime) override;
 
@@ -112,7 +108,6 @@ private:
     Engine& engine;
     UiEventSystem* previous = nullptr;
     UiWalk walk;
-    int surfaceWidth = 1280, surfaceHeight = 720;
 
     // This frame's interface, in drawing order.
     std::vector<Target> targets;

@@ -62,19 +62,19 @@ void SdlInput::HandleEvent(const SDL_Event& event) {
     // SDL also dresses touches up as a mouse; the fingers already report them.
     case SDL_MOUSEMOTION:
         if (event.motion.which == SDL_TOUCH_MOUSEID) break;
-        mousePosition = ToScreen(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
-        mouseMotion += Vector2{static_cast<float>(event.motion.xrel), -static_cast<float>(event.motion.yrel)};
+        pending.mousePosition = ToScreen(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
+        pending.mouseMotion += Vector2{static_cast<float>(event.motion.xrel), -static_cast<float>(event.motion.yrel)};
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         if (event.button.which == SDL_TOUCH_MOUSEID) break;
-        mousePosition = ToScreen(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+        pending.mousePosition = ToScreen(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
         OnMouseButton(MouseButtonFromSdl(event.button.button), event.type == SDL_MOUSEBUTTONDOWN);
         break;
     case SDL_MOUSEWHEEL:
         // Left as the system reports it, "natural" scrolling included: the player chose it.
         if (event.wheel.which == SDL_TOUCH_MOUSEID) break;
-        scroll += Vector2{event.wheel.preciseX, event.wheel.preciseY};
+        pending.scroll += Vector2{event.wheel.preciseX, event.wheel.preciseY};
         break;
 
     // And the other way round: a mouse dressed up as a finger is not a finger.
@@ -106,7 +106,7 @@ void SdlInput::OnKey(const SDL_KeyboardEvent& key) {
     if (key.repeat) return; // a held key auto-repeating is still one press
     const bool down = key.type == SDL_KEYDOWN;
     if (key.keysym.scancode == SDL_SCANCODE_AC_BACK) {
-        if (down) backPressed = true;
+        if (down) pending.backPressed = true;
         return;
     }
     const KeyCode code = KeyFromScancode(key.keysym.scancode);
@@ -116,9 +116,7 @@ void SdlInput::OnKey(const SDL_KeyboardEvent& key) {
 }
 
 void SdlInput::OnMouseButton(int button, bool down) {
-    if (button < 0 || mouseHeld[button] == down) return;
-    mouseHeld.set(button, down);
-    (down ? mousePressed : mouseReleased).set(button);
+    if (button >= 0) pending.SetMouseButton(static_cast<size_t>(button), down);
 }
 
 void SdlInput::OnWindow(const SDL_WindowEvent& window) {
@@ -152,8 +150,7 @@ void SdlInput::ReleaseEverything() {
         pad.leftStick = pad.rightStick = Vector2::Zero();
     }
     UpdateHeldKeys();
-    mouseReleased |= mouseHeld;
-    mouseHeld.reset();
+    pending.ReleaseMouseButtons();
     fingers.CancelAll();
 }
 
@@ -219,35 +216,17 @@ void SdlInput::UpdateHeldKeys() {
     // A key held on the keyboard and on a pad at once stays held until both let go.
     std::bitset<KeyCodeCount> now = keyboard;
     for (const Pad& pad : pads) now |= pad.keys;
-    keysPressed |= now & ~keysHeld;
-    keysReleased |= keysHeld & ~now;
-    keysHeld = now;
+    pending.HoldKeys(now);
 }
 
 void SdlInput::Capture(InputSnapshot& frame, float /*unscaledDeltaTime*/) {
-    frame.keysHeld = keysHeld;
-    frame.keysPressed = keysPressed;
-    frame.keysReleased = keysReleased;
-    frame.mouseHeld = mouseHeld;
-    frame.mousePressed = mousePressed;
-    frame.mouseReleased = mouseReleased;
-    frame.mousePosition = mousePosition;
     // Raw counts summed over the frame: motion is already a distance, not a rate.
-    frame.mouseDelta = mouseMotion;
-    frame.scrollDelta = scroll;
+    pending.HandTo(frame);
     for (const Pad& pad : pads) {
         frame.leftStick = Strongest(frame.leftStick, pad.leftStick);
         frame.rightStick = Strongest(frame.rightStick, pad.rightStick);
     }
-    frame.backPressed = backPressed;
     fingers.Report(frame);
-
-    keysPressed.reset();
-    keysReleased.reset();
-    mousePressed.reset();
-    mouseReleased.reset();
-    mouseMotion = scroll = Vector2::Zero();
-    backPressed = false;
 }
 
 void SdlInput::SetCursorLocked(bool locked) {

@@ -12,6 +12,7 @@
 // Destroy it before SDL_Quit: it closes the gamepads it opened.
 
 #include "engine/input/InputBackend.h"
+#include "engine/input/PendingInput.h"
 #include "engine/input/sdl/SdlFingers.h"
 
 #include <SDL.h>
@@ -78,16 +79,7 @@ private:
     Vector2 FingerToScreen(float x, float y) const;
 
     std::bitset<KeyCodeCount> keyboard;
-    std::bitset<KeyCodeCount> keysHeld;
-    std::bitset<KeyCodeCount> keysPressed;
-    std::bitset<KeyCodeCount> keysReleased;
-    std::bitset<InputSnapshot::MouseButtonCount> mouseHeld;
-    std::bitset<InputSnapshot::MouseButtonCount> mousePressed;
-    std::bitset<InputSnapshot::MouseButtonCount> mouseReleased;
-    Vector2 mousePosition;
-    Vector2 mouseMotion;
-    Vector2 scroll;
-    bool backPressed = false;
+    PendingInput pending; // keys held are the keyboard's and every pad's together
     SdlFingers fingers;
     std::vector<Pad> pads;
 

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/platform/Application.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -35,7 +36,7 @@ protected:
         input = scripted.get();
         inputSystem = std::make_unique<InputSystem>(engine, std::move(scripted));
         ui = std::make_unique<UiEventSystem>(engine);
-        ui->SetSurfaceSize(1280, 720);
+        Application::SetScreenSize(1280, 720);
     }
     void TearDown() override {
         ui.reset();
