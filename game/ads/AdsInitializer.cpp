@@ -51,7 +51,8 @@ void AdsInitializer::GiveReward(int kind) {
     case RewardMoreEyes: reward = &onMoreEyesReward; break;
     case RewardRevive: reward = &onReviveReward; break;
     case RewardSprint: reward = &onSprintReward; break;
-    default: break; // the store's kind 4 is the menu's business, not a level's
+    case RewardStoreBalance: reward = &onStoreBalanceReward; break;
+    default: break;
     }
     if (reward && *reward) {
         ++rewardsGiven;

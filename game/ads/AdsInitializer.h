@@ -18,6 +18,7 @@ public:
     static constexpr int RewardMoreEyes = 1;
     static constexpr int RewardRevive = 2;
     static constexpr int RewardSprint = 3;
+    static constexpr int RewardStoreBalance = 4;
 
     std::string _androidGameId = "simulated-android";
     std::string _iOSGameId = "simulated-ios";
@@ -33,6 +34,7 @@ public:
     std::function<void()> onMoreEyesReward; // kind 1: the revive component's ShowAd1
     std::function<void()> onReviveReward;   // kind 2: the revive component's ShowAd
     std::function<void()> onSprintReward;   // kind 3: the sprint refill
+    std::function<void()> onStoreBalanceReward; // kind 4: the second store's balance (menu)
 
     void Awake() override;
 
