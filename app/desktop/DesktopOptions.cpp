@@ -37,8 +37,8 @@ bool ParseAct(const std::string& text, DesktopAct& act) {
 
 } // namespace
 
-const char* DesktopUsage() {
-    return "usage: nightglass [options]\n"
+const std::string& DesktopUsage() {
+    static const std::string usage = std::string("usage: nightglass [options]\n"
            "  --scene NAME         scene to start in (default Menu, the start screen)\n"
            "  --windowed           a window instead of the full screen\n"
            "  --size WxH           window size (default 1280x720)\n"
@@ -54,7 +54,8 @@ const char* DesktopUsage() {
            "  --data-dir DIR       where preferences and saves are kept\n"
            "  --font FILE          the TTF font of the interface's text (or NIGHTGLASS_FONT)\n"
            "  --no-hud             draw the 3D views without the interface\n"
-           "  --help, --version\n";
+           ) + WorldUsage() + "  --help, --version\n";
+    return usage;
 }
 
 std::optional<DesktopOptions> ParseDesktopOptions(const std::vector<std::string>& args, std::string& error) {
@@ -69,7 +70,9 @@ std::optional<DesktopOptions> ParseDesktopOptions(const std::vector<std::string>
             }
             return &args[++i];
         };
-        if (arg == "--windowed") {
+        if (ParseWorldOption(args, i, options.world, error)) {
+            if (!error.empty()) return std::nullopt;
+        } else if (arg == "--windowed") {
             options.windowed = true;
         } else if (arg == "--no-hud") {
             options.hud = false;

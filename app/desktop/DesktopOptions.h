@@ -1,6 +1,8 @@
 #pragma once
 // Command line of the desktop game.
 
+#include "app/common/WorldOptions.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,12 +31,13 @@ struct DesktopOptions {
     std::string bot;          // a bot plays the level instead of the player: careful, reckless or idle
     int seed = 1;             // the random seed of the run
     std::vector<std::string> trace; // objects whose state changes and messages are logged
+    WorldOptions world;       // the day, the time and the network (the machine's unless set)
     bool help = false;
     bool version = false;
 };
 
 // Parses the arguments; on a bad argument, returns nothing and fills `error`.
 std::optional<DesktopOptions> ParseDesktopOptions(const std::vector<std::string>& args, std::string& error);
-const char* DesktopUsage();
+const std::string& DesktopUsage();
 
 } // namespace ng::desktop

@@ -159,11 +159,11 @@ int main(int argc, char** argv) {
     std::string error;
     const auto options = desktop::ParseDesktopOptions(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) {
-        std::fprintf(stderr, "nightglass: %s\n%s", error.c_str(), desktop::DesktopUsage());
+        std::fprintf(stderr, "nightglass: %s\n%s", error.c_str(), desktop::DesktopUsage().c_str());
         return 2;
     }
     if (options->help) {
-        std::fputs(desktop::DesktopUsage(), stdout);
+        std::fputs(desktop::DesktopUsage().c_str(), stdout);
         return 0;
     }
     if (options->version) {
@@ -171,6 +171,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!options->dataDir.empty()) DataFolder::SetOverride(options->dataDir);
+    ApplyWorldOptions(options->world);
     Application::SetPlatform(RuntimePlatform::Desktop);
     // Without a font the HUD would have no counter and no labels: refuse before opening a window.
     const std::string fontPath = FontPath(*options);

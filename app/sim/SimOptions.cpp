@@ -33,8 +33,8 @@ bool ParseName(const std::string& text, E& out) {
 
 } // namespace
 
-const char* SimUsage() {
-    return "usage: nightglass-sim [options]\n"
+const std::string& SimUsage() {
+    static const std::string usage = std::string("usage: nightglass-sim [options]\n"
            "  --level NAME         level to play (default Mansion)\n"
            "  --difficulty NAME    Casual, Easy, Normal, Hard or Nightmare (default Normal)\n"
            "  --enemy NAME         the monster (default Daruro)\n"
@@ -46,10 +46,13 @@ const char* SimUsage() {
            "  --no-walk            the player stands still instead of touring the level\n"
            "  --bot MODE           a bot plays the run: careful, reckless or idle\n"
            "  --revive CHOICE      what the bot does when offered a revive: watch or cancel (default watch)\n"
+           "  --menu               open the menu (the daily streak is paid there) and report it\n"
+           "  --buy PRODUCT        buy a product with coins in the menu's store and report the result\n"
            "  --validate NAME      check a level and exit (0 when it is sound)\n"
            "  --data-dir DIR       where preferences and logs are kept\n"
            "  --trace NAME         log the state changes of the named object\n"
-           "  --help, --version\n";
+           ) + WorldUsage() + "  --help, --version\n";
+    return usage;
 }
 
 std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, std::string& error) {
@@ -69,14 +72,19 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, 
             error = arg + " needs " + what + ", not \"" + text + "\"";
             return std::nullopt;
         };
-        if (arg == "--help" || arg == "-h") {
+        if (ParseWorldOption(args, i, options.world, error)) {
+            if (!error.empty()) return std::nullopt;
+        } else if (arg == "--help" || arg == "-h") {
             options.help = true;
         } else if (arg == "--version") {
             options.version = true;
+        } else if (arg == "--menu") {
+            options.menu = true;
         } else if (arg == "--no-walk") {
             options.walk = false;
-        } else if (arg == "--level" || arg == "--validate" || arg == "--data-dir" || arg == "--trace") {
+        } else if (arg == "--level" || arg == "--validate" || arg == "--data-dir" || arg == "--trace" || arg == "--buy") {
             if (!value()) return std::nullopt;
+            if (arg == "--buy") options.buy = text;
             if (arg == "--level") options.level = text;
             if (arg == "--validate") options.validate = text;
             if (arg == "--data-dir") options.dataDir = text;
@@ -115,6 +123,8 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, 
         }
     }
     // A bot's run to the exit takes a good while; a tour is done in two minutes.
+    // Runs are reproducible: the network answers the same whatever the machine's is.
+    if (!options.world.online) options.world.online = true;
     if (options.maxSeconds <= 0) options.maxSeconds = options.bot.empty() ? 120.0 : 1800.0;
     return options;
 }

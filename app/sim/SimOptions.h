@@ -1,6 +1,7 @@
 #pragma once
 // Command line of the headless simulator.
 
+#include "app/common/WorldOptions.h"
 #include "game/core/Enums.h"
 
 #include <cstdint>
@@ -25,12 +26,15 @@ struct SimOptions {
     bool walk = true;               // the scripted player tours the level (when no bot plays)
     std::string bot;                // "careful", "reckless", "idle"; empty: the tour
     std::string revive = "watch";   // what the bot does with the revive offer: "watch" or "cancel"
+    bool menu = false;              // open the menu instead of a level and report what it shows
+    std::string buy;                // a product to buy in the menu's store instead of playing
+    WorldOptions world;             // the day, the time and the network (online unless --offline)
     bool help = false;
     bool version = false;
 };
 
 // Parses the arguments; on a bad argument, returns nothing and fills `error`.
 std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, std::string& error);
-const char* SimUsage();
+const std::string& SimUsage();
 
 } // namespace ng::sim

@@ -3,6 +3,7 @@
 // With --validate it checks a level instead and exits 0 when the level is sound.
 
 #include "app/common/GameServices.h"
+#include "app/common/WorldOptions.h"
 #include "engine/character/FirstPersonController.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -18,11 +19,14 @@
 #include "game/scenes/LevelNavigation.h"
 #include "game/scenes/LevelSceneBuilder.h"
 #include "game/scenes/LevelValidator.h"
+#include "game/scenes/StandInScreens.h"
 #include "game/world/FloorManager.h"
 #include "bot/Bot.h"
 #include "bot/PathWalker.h"
 #include "bot/PlacesToLook.h"
+#include "sim/MenuVisit.h"
 #include "sim/SimOptions.h"
+#include "sim/Standing.h"
 
 #include <nlohmann/json.hpp>
 
@@ -171,8 +175,24 @@ RunFigures PlayWithBot(GameServices& services, const LoadedLevel& level, Scripte
     result["caughtCount"] = report.caughtCount;
     result["reviveOffered"] = report.reviveOffered;
     result["revived"] = report.revived;
-    result["endScene"] = services.scenes().ActiveSceneName();
     return figures;
+}
+
+bool IsWhereARunEnds(const std::string& scene) { return scene == "Win" || scene == "Over" || scene == "Menu"; }
+
+// After the level is left, the scenes in between (the story ending, the stop) forward on
+// their own; the run is over once the results, the game over or the menu has started.
+void FollowToTheEnd(GameServices& services, const sim::SimOptions& options, nlohmann::ordered_json& result) {
+    const std::string& level = options.level;
+    if (services.scenes().ActiveSceneName() != level) {
+        const int limit = static_cast<int>(30.0 / options.step); // the stops take a few seconds at most
+        for (int frame = 0; frame < limit && !IsWhereARunEnds(services.scenes().ActiveSceneName()); ++frame) {
+            services.engine().Step(options.step);
+        }
+        // Its first frames: the components have started and paid what they pay.
+        for (int frame = 0; frame < 3; ++frame) services.engine().Step(options.step);
+    }
+    result["endScene"] = services.scenes().ActiveSceneName();
 }
 } // namespace
 
@@ -180,11 +200,11 @@ int main(int argc, char** argv) {
     std::string error;
     const auto options = sim::ParseSimOptions(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) {
-        std::fprintf(stderr, "nightglass-sim: %s\n%s", error.c_str(), sim::SimUsage());
+        std::fprintf(stderr, "nightglass-sim: %s\n%s", error.c_str(), sim::SimUsage().c_str());
         return 2;
     }
     if (options->help) {
-        std::fputs(sim::SimUsage(), stdout);
+        std::fputs(sim::SimUsage().c_str(), stdout);
         return 0;
     }
     if (options->version) {
@@ -192,6 +212,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!options->dataDir.empty()) DataFolder::SetOverride(options->dataDir);
+    ApplyWorldOptions(options->world);
     for (const std::string& name : options->trace) Log::EnableTrace(name);
     Log::SetConsoleLevel(options->trace.empty() ? LogLevel::Warning : LogLevel::Info); // traces are info lines
     Random::Seed(options->seed);
@@ -206,14 +227,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "nightglass-sim: no level named \"%s\"\n", options->level.c_str());
         return 2;
     }
-    // The scenes a run leads to; the simulator stops when the level is left.
-    for (const char* name : {"Outro", "PostGameAd", "Win", "Over", "Menu", "MenuLoader"}) {
-        if (!services.scenes().HasScene(name)) services.scenes().RegisterScene(name, [](Scene&) {});
-    }
+    // The scenes around a run: the simulator follows a run to its results or the menu.
+    Screens::RegisterStandIns(services.scenes());
     GameSession::LoadAtAppStart();
+    if (options->menu || !options->buy.empty()) return sim::VisitMenu(services, *options);
     GameSession::difficulty = options->difficulty;
     GameSession::enemy = options->enemy;
     GameSession::mode = options->mode;
+    const sim::Standing before = sim::Standing::Read(options->difficulty, options->enemy);
     const auto loadStart = Clock::now();
     services.scenes().LoadSceneNow(options->level);
     const double loadMs = MillisecondsSince(loadStart);
@@ -226,6 +247,8 @@ int main(int argc, char** argv) {
     result["seed"] = options->seed;
     const RunFigures figures = options->bot.empty() ? Tour(services, *level, input, *options, result)
                                                     : PlayWithBot(services, *level, input, *options, result);
+    FollowToTheEnd(services, *options, result);
+    sim::ReportStanding(before, sim::Standing::Read(options->difficulty, options->enemy), result);
     result["frames"] = figures.frames;
     result["loadMs"] = loadMs;
     result["navmeshPolygons"] = LevelSceneBuilder::LastBuild().navMesh.polygons;

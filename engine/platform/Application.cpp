@@ -1,6 +1,7 @@
 #include "engine/platform/Application.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/Reachability.h"
 
 #ifndef NIGHTGLASS_VERSION
 #error "NIGHTGLASS_VERSION must be defined by the build"
@@ -11,7 +12,6 @@ namespace {
 
 struct ApplicationState {
     RuntimePlatform platform = RuntimePlatform::Mobile;
-    bool internetReachable = true;
     std::string lastOpenedUrl;
     Application::UrlOpener urlOpener;
     bool quitRequested = false;
@@ -33,8 +33,8 @@ void Application::SetPlatform(RuntimePlatform platform) { State().platform = pla
 
 std::string_view Application::Version() { return NIGHTGLASS_VERSION; }
 
-bool Application::IsInternetReachable() { return State().internetReachable; }
-void Application::SetInternetReachable(bool reachable) { State().internetReachable = reachable; }
+bool Application::IsInternetReachable() { return Reachability::IsInternetReachable(); }
+void Application::SetInternetReachable(bool reachable) { Reachability::SetOverride(reachable); }
 
 void Application::OpenURL(std::string_view url) {
     ApplicationState& state = State();
@@ -74,6 +74,10 @@ void Application::SetScreenSize(int width, int height) {
     State().screenHeight = height;
 }
 
-void Application::Reset() { State() = ApplicationState{}; }
+void Application::Reset() {
+    State() = ApplicationState{};
+    // Tests start online whatever the machine's network is doing, so they stay repeatable.
+    Reachability::SetOverride(true);
+}
 
 } // namespace ng

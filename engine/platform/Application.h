@@ -1,7 +1,8 @@
 #pragma once
 // What the game asks of the device it runs on. The headless build answers everything
-// itself (logging what a device would show); a desktop or mobile backend plugs in its
-// own opener and presenter at startup. Main-thread only.
+// itself (logging what a device would show) except whether the internet can be reached,
+// which it asks the machine; a desktop or mobile backend plugs in its own opener and
+// presenter at startup. Main-thread only.
 
 #include <functional>
 #include <string>
@@ -22,6 +23,8 @@ public:
 
     static std::string_view Version();
 
+    // The machine's own answer (see Reachability), unless it was pinned: by
+    // SetInternetReachable (--offline, tests) or by Reset, which pins it online.
     static bool IsInternetReachable();
     static void SetInternetReachable(bool reachable);
 
@@ -51,7 +54,8 @@ public:
     static int ScreenHeight();
     static void SetScreenSize(int width, int height); // sizes below one pixel are ignored
 
-    // Back to the defaults above, with no opener or presenter (tests).
+    // Back to the defaults above, with no opener or presenter, and the internet pinned
+    // reachable so that tests never depend on the machine's network (tests).
     static void Reset();
 };
 

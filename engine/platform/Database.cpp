@@ -116,6 +116,11 @@ Database::OpenResult Database::TryOpen(const std::filesystem::path& path) {
     // append, so an interrupted write never leaves a half-changed store.
     result = sqlite3_exec(handle, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
     if (result != SQLITE_OK) return failure(result);
+    // A commit is on disk once the call returns. SQLite builds may default WAL databases
+    // to NORMAL, which flushes only at checkpoints, so a power cut could take back writes
+    // the game already acted on; FULL flushes the log at every commit, whatever the build.
+    result = sqlite3_exec(handle, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+    if (result != SQLITE_OK) return failure(result);
 
     // quick_check reads every page but skips the index cross-checks: cheap enough for a
     // store this small, and it finds damage now instead of in the middle of a game.

@@ -1,6 +1,7 @@
 #include "engine/platform/ObscuredStore.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/FileStamp.h"
 
 #include <sodium.h>
 
@@ -37,7 +38,9 @@ ObscuredStore::ObscuredStore(const Database& database, std::filesystem::path key
       read(database.Prepare("SELECT value FROM obscured WHERE key = ?1")),
       write(database.Prepare("INSERT INTO obscured (key, value) VALUES (?1, ?2) "
                              "ON CONFLICT (key) DO UPDATE SET value = excluded.value")),
-      remove(database.Prepare("DELETE FROM obscured WHERE key = ?1")) {}
+      remove(database.Prepare("DELETE FROM obscured WHERE key = ?1")),
+      // In SQL, so the copy keeps the value's bytes and storage class exactly as found.
+      copy(database.Prepare("INSERT INTO obscured (key, value) SELECT ?2, value FROM obscured WHERE key = ?1")) {}
 
 const ObscuredKey* ObscuredStore::Key() {
     if (!keyLoaded) {
@@ -53,32 +56,40 @@ void ObscuredStore::ReportTampered(std::string_view name) {
     Log::Warning("storage: obscured value '" + std::string(name) + "' was tampered with; using the default");
 }
 
-std::optional<std::vector<unsigned char>> ObscuredStore::Read(std::string_view name, unsigned char type) {
-    StatementUse use(read);
-    read.Bind(1, name);
-    if (!read.NextRow()) return std::nullopt;
-    std::span<const unsigned char> stored = read.ColumnBlob(0);
+ObscuredStore::Verdict ObscuredStore::Verify(std::span<const unsigned char> stored, std::string_view name,
+                                             unsigned char type, std::vector<unsigned char>& plain) {
     bool wellFormed = stored.size() >= HeaderSize + TagSize && stored[0] == Format &&
                       (stored[1] == IntType || stored[1] == TextType);
-    if (wellFormed && stored[1] != type) return std::nullopt;  // a value of the other type
+    if (wellFormed && type != 0 && stored[1] != type) return Verdict::OtherType;
     const ObscuredKey* secret = Key();
-    if (!secret) return std::nullopt;
-    if (!wellFormed) {
-        ReportTampered(name);
-        return std::nullopt;
-    }
-    std::vector<unsigned char> ad = AssociatedData(type, name);
-    std::vector<unsigned char> plain(stored.size() - HeaderSize - TagSize);
+    if (!secret) return Verdict::Unchecked;
+    if (!wellFormed) return Verdict::Tampered;
+    std::vector<unsigned char> ad = AssociatedData(stored[1], name);
+    plain.resize(stored.size() - HeaderSize - TagSize);
     unsigned long long plainSize = 0;
     int opened = crypto_aead_xchacha20poly1305_ietf_decrypt(
         plain.data(), &plainSize, nullptr, stored.data() + HeaderSize, stored.size() - HeaderSize, ad.data(), ad.size(),
         stored.data() + 2, secret->Bytes());
     if (opened != 0) {
-        ReportTampered(name);
-        return std::nullopt;
+        plain.clear();
+        return Verdict::Tampered;
     }
     plain.resize(static_cast<size_t>(plainSize));
-    return plain;
+    return Verdict::Genuine;
+}
+
+std::optional<std::vector<unsigned char>> ObscuredStore::Read(std::string_view name, unsigned char type) {
+    StatementUse use(read);
+    read.Bind(1, name);
+    if (!read.NextRow()) return std::nullopt;
+    std::vector<unsigned char> plain;
+    switch (Verify(read.ColumnBlob(0), name, type, plain)) {
+    case Verdict::Genuine: return plain;
+    case Verdict::Tampered: ReportTampered(name); return std::nullopt;
+    case Verdict::OtherType:
+    case Verdict::Unchecked: return std::nullopt;
+    }
+    return std::nullopt;
 }
 
 void ObscuredStore::Write(std::string_view name, unsigned char type, std::span<const unsigned char> plain) {
@@ -142,6 +153,33 @@ void ObscuredStore::DeleteKey(std::string_view name) {
     if (remove.Run()) {
         auto found = reported.find(name);
         if (found != reported.end()) reported.erase(found);
+    }
+}
+
+bool ObscuredStore::IsTampered(std::string_view name) {
+    StatementUse use(read);
+    read.Bind(1, name);
+    if (!read.NextRow()) return false;
+    std::vector<unsigned char> plain;
+    return Verify(read.ColumnBlob(0), name, 0, plain) == Verdict::Tampered;
+}
+
+void ObscuredStore::KeepAside(std::string_view name) {
+    if (!IsTampered(name)) return;
+    const std::string base = std::string(name) + ".tampered-" + UtcFileStamp();
+    std::string aside = base;
+    for (int attempt = 2; HasKey(aside); ++attempt) {
+        if (attempt > 1000) {
+            Log::Warning("storage: obscured value '" + std::string(name) + "' failed its check and could not be kept aside");
+            return;
+        }
+        aside = base + "-" + std::to_string(attempt);
+    }
+    StatementUse use(copy);
+    copy.Bind(1, name);
+    copy.Bind(2, aside);
+    if (copy.Run()) {
+        Log::Warning("storage: obscured value '" + std::string(name) + "' failed its check; kept it as '" + aside + "'");
     }
 }
 

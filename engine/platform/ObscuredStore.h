@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,8 +35,22 @@ public:
     bool HasKey(std::string_view key);
     void DeleteKey(std::string_view key);
 
+    // True when the key holds an entry that fails its check (edited, cut short, copied
+    // from another key). Only asks: nothing is logged.
+    bool IsTampered(std::string_view key);
+    // Copies a tampered entry, exactly as stored, to `<key>.tampered-<UTC time>` and logs
+    // one line, so that saving the key again never destroys the only copy of the evidence.
+    // A genuine or missing entry is left alone.
+    void KeepAside(std::string_view key);
+
 private:
+    enum class Verdict { Genuine, OtherType, Tampered, Unchecked };
+
     const ObscuredKey* Key();
+    // Checks a stored entry against `type` (0: whichever type it claims to be) and puts
+    // the plain bytes in `plain` when it is genuine. Unchecked when there is no key.
+    Verdict Verify(std::span<const unsigned char> stored, std::string_view key, unsigned char type,
+                   std::vector<unsigned char>& plain);
     // The stored value's plain bytes if the key holds that type and the value is genuine.
     std::optional<std::vector<unsigned char>> Read(std::string_view key, unsigned char type);
     void Write(std::string_view key, unsigned char type, std::span<const unsigned char> plain);
@@ -49,6 +64,7 @@ private:
     Statement read;
     Statement write;
     Statement remove;
+    Statement copy;
 };
 
 } // namespace ng

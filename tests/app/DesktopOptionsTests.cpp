@@ -80,10 +80,34 @@ TEST(DesktopOptionsTest, BadArgumentsAreRefusedWithTheReason) {
         {{"--act", "eye@-1"}, "eye@FRAME"},
         {{"--bot", "clever"}, "careful, reckless or idle"},
         {{"--seed", "x"}, "whole number"},
+        {{"--today", "2027-02-30"}, "YYYY-MM-DD"},
+        {{"--today", "5/1/2027"}, "YYYY-MM-DD"},
+        {{"--today"}, "needs a value"},
+        {{"--clock", "tomorrow"}, "YYYY-MM-DDTHH:MM"},
     };
     for (const Case& c : cases) {
         std::string error;
         EXPECT_FALSE(ParseDesktopOptions(c.args, error)) << c.args.front();
         EXPECT_NE(error.find(c.reasonMentions), std::string::npos) << c.args.front() << ": " << error;
     }
+}
+
+// The day, the time and the network a run plays in: unset, the machine's own.
+TEST(DesktopOptionsTest, TheWorldsClockAndNetworkAreTheMachinesUnlessSet) {
+    std::string error;
+    const auto plain = ParseDesktopOptions({}, error);
+    ASSERT_TRUE(plain) << error;
+    EXPECT_FALSE(plain->world.today || plain->world.clock || plain->world.online);
+
+    const auto set = ParseDesktopOptions({"--today", "2027-01-05", "--offline"}, error);
+    ASSERT_TRUE(set) << error;
+    ASSERT_TRUE(set->world.today);
+    EXPECT_EQ(set->world.today->ToIso(), "2027-01-05");
+    EXPECT_EQ(set->world.online, false);
+
+    const auto clock = ParseDesktopOptions({"--clock", "2027-01-05T10:30:00Z", "--online"}, error);
+    ASSERT_TRUE(clock) << error;
+    ASSERT_TRUE(clock->world.clock);
+    EXPECT_EQ(ng::GameClock::ToIsoUtc(*clock->world.clock), "2027-01-05T10:30:00Z");
+    EXPECT_EQ(clock->world.online, true);
 }

@@ -13,6 +13,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace ng {
 namespace {
@@ -117,6 +118,19 @@ public:
         sqlite3_finalize(update);
     }
 
+    // Keys matching an SQL LIKE pattern, in order.
+    std::vector<std::string> Keys(const char* pattern) {
+        sqlite3_stmt* select = nullptr;
+        sqlite3_prepare_v2(raw, "SELECT key FROM obscured WHERE key LIKE ?1 ORDER BY key", -1, &select, nullptr);
+        sqlite3_bind_text(select, 1, pattern, -1, SQLITE_TRANSIENT);
+        std::vector<std::string> keys;
+        while (sqlite3_step(select) == SQLITE_ROW) {
+            keys.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(select, 0)));
+        }
+        sqlite3_finalize(select);
+        return keys;
+    }
+
     void Execute(const char* sql) {
         EXPECT_EQ(sqlite3_exec(raw, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(raw);
     }
@@ -163,6 +177,38 @@ TEST_P(ObscuredTamperTest, ReadsAsTheDefaultAndIsReportedOnce) {
     EXPECT_EQ(Reopen().GetInt("Bags"), 5);
 }
 
+TEST_P(ObscuredTamperTest, IsSeenAsTamperedAndKeptAsideExactlyBeforeBeingOverwritten) {
+    ObscuredStore& store = Store();
+    store.SetInt("Bags", 3);
+    store.SetInt("Treats", 40);
+    std::string edited;
+    {
+        RawObscured raw(DatabaseFile());
+        GetParam().apply(raw);
+        edited = raw.Read("Bags");
+    }
+
+    {
+        LogCapture log;
+        EXPECT_TRUE(store.IsTampered("Bags"));
+        EXPECT_FALSE(store.IsTampered("Treats"));
+        EXPECT_EQ(log.Text(), "") << "asking is quiet";
+    }
+    LogCapture log;
+    store.KeepAside("Bags");
+    EXPECT_EQ(log.Count("\n"), 1) << log.Text();
+    EXPECT_TRUE(log.Contains("'Bags.tampered-")) << log.Text();
+
+    store.SetInt("Bags", 5);
+    EXPECT_FALSE(store.IsTampered("Bags"));
+    EXPECT_EQ(store.GetInt("Bags"), 5);
+    storage.reset();
+    RawObscured raw(DatabaseFile());
+    auto kept = raw.Keys("Bags.tampered-%");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(raw.Read(kept[0].c_str()), edited) << "the copy holds the edited bytes as they were found";
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Edits, ObscuredTamperTest,
     ::testing::Values(
@@ -202,6 +248,34 @@ TEST_F(ObscuredStoreTest, EveryInstallGetsItsOwnKey) {
     Storage otherStorage(other.Path());
     otherStorage.Obscured().SetInt("Bags", 3);
     EXPECT_NE(ReadWholeFile(KeyFile()), ReadWholeFile(other.Path() / Storage::KeyFileName));
+}
+
+TEST_F(ObscuredStoreTest, KeepAsideLeavesGenuineAndMissingEntriesAloneAndNeverReplacesACopy) {
+    {
+        ObscuredStore& store = Store();
+        store.SetInt("Bags", 3);
+        LogCapture quiet;
+        store.KeepAside("Bags");
+        store.KeepAside("Missing");
+        EXPECT_FALSE(store.IsTampered("Missing"));
+        EXPECT_EQ(quiet.Text(), "");
+    }
+    // Tampered twice within the same second: both copies are kept.
+    for (int round = 0; round < 2; ++round) {
+        Store().SetInt("Bags", round);
+        storage.reset();
+        {
+            RawObscured raw(DatabaseFile());
+            EXPECT_EQ(raw.Keys("Bags.tampered-%").size(), static_cast<size_t>(round));
+            raw.Write("Bags", FlipByte(raw.Read("Bags"), 30));
+        }
+        Store().KeepAside("Bags");
+    }
+    storage.reset();
+    RawObscured raw(DatabaseFile());
+    auto kept = raw.Keys("Bags.tampered-%");
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_NE(raw.Read(kept[0].c_str()), raw.Read(kept[1].c_str()));
 }
 
 struct KeyLoss {
