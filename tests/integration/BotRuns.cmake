@@ -2,6 +2,9 @@
 # the idle player never wakes the monster, the reckless one is caught and offered a
 # revive (and leaves for the menu when he gives up), and a careful run is the same run
 # again with the same seed.
+# Each run starts from a player with nothing: the simulator keeps its data folder.
+file(REMOVE_RECURSE ${DATA})
+
 function(play name)
   execute_process(COMMAND ${SIM} --seed 3 --data-dir ${DATA}/${name} ${ARGN}
                   OUTPUT_VARIABLE out RESULT_VARIABLE status)

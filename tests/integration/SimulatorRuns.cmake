@@ -1,5 +1,8 @@
 # Runs the simulator twice with the same arguments and seed: the outputs must match apart
 # from the wall-clock figures, and the level validator must pass the Mansion.
+# Each run starts from a player with nothing: the simulator keeps its data folder.
+file(REMOVE_RECURSE ${DATA})
+
 foreach(run first second)
   execute_process(COMMAND ${SIM} --max-seconds 30 --seed 7 --data-dir ${DATA}/${run}
                   OUTPUT_VARIABLE out_${run} RESULT_VARIABLE status)
