@@ -2,6 +2,7 @@
 // through Mesa (llvmpipe when there is no GPU), a screenshot read back and checked.
 
 #include "tests/support/TempFolder.h"
+#include "tests/support/XvfbServer.h"
 
 #include <gtest/gtest.h>
 
@@ -10,15 +11,32 @@
 #include <stb_image.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
 
-bool HaveXvfbRun() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }
+bool HaveXvfb() { return ng::test::XvfbServer::Installed(); }
+
+// The X server every game run of this process draws on, started at the first run. CTest
+// runs each case as its own process, so cases running side by side never share one.
+ng::test::XvfbServer& Server() {
+    static ng::test::XvfbServer server("640x480x24");
+    return server;
+}
+
+// What RunGame answers when there was no server to run the game on; the game's own exit
+// codes are never negative.
+constexpr int NoServer = -2;
 
 std::string ReadAll(const std::filesystem::path& path) {
     std::ifstream in(path);
@@ -27,8 +45,8 @@ std::string ReadAll(const std::filesystem::path& path) {
     return text.str();
 }
 
-// Runs the game after `launcher` (xvfb-run, or an environment change); returns its exit
-// status and leaves its output in `log`.
+// Runs the game after `launcher` (an environment change); returns its exit status and
+// leaves its output in `log`.
 int RunWith(const ng::test::TempFolder& folder, const std::string& launcher, const std::string& arguments, std::string& log) {
     const std::filesystem::path output = folder.Path() / "output.txt";
     // In sanitizer builds the game's own leaks are left to the headless tests: the GL driver
@@ -42,8 +60,23 @@ int RunWith(const ng::test::TempFolder& folder, const std::string& launcher, con
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// Runs the game on this process's X server. A server that would not start or died under
+// the game is a failure of its own, told apart from whatever the game answered.
 int RunGame(const ng::test::TempFolder& folder, const std::string& arguments, std::string& log) {
-    return RunWith(folder, "xvfb-run -a -s '-screen 0 640x480x24'", arguments, log);
+    ng::test::XvfbServer& server = Server();
+    if (!server.Running()) {
+        log = server.Problem();
+        ADD_FAILURE() << "no X server to run the game on: " << log;
+        return NoServer;
+    }
+    // Online whatever this machine's network says: a catch then offers a revive, as the
+    // pictures expect, instead of ending the run.
+    const int status = RunWith(folder, "env -u WAYLAND_DISPLAY DISPLAY=" + server.Display(), "--online " + arguments, log);
+    if (!server.Running()) {
+        ADD_FAILURE() << "the X server went away during the game's run: " << server.Problem();
+        return NoServer;
+    }
+    return status;
 }
 
 struct Picture {
@@ -105,7 +138,7 @@ int BrightPixels(const Picture& picture, int left, int top, int right, int botto
 } // namespace
 
 TEST(DesktopScreenshotTest, TheHudDrawsTheBagCounterAtTheTopAndTheCrosshairInTheMiddle) {
-    if (!HaveXvfbRun()) GTEST_SKIP() << "xvfb-run is not installed";
+    if (!HaveXvfb()) GTEST_SKIP() << "Xvfb is not installed";
     ng::test::TempFolder folder;
     Picture withHud, without;
     std::string log;
@@ -146,7 +179,7 @@ int Spread(const Picture& picture) {
 // tells what the last frame cost the driver, the level one draw call per surface in sight
 // (floor, ceiling, walls, windows, stairs).
 TEST(DesktopScreenshotTest, TheLevelFadesInFromBlackAndTheStatsCountTheDrawCalls) {
-    if (!HaveXvfbRun()) GTEST_SKIP() << "xvfb-run is not installed";
+    if (!HaveXvfb()) GTEST_SKIP() << "Xvfb is not installed";
     ng::test::TempFolder folder;
     Picture opening, cleared;
     std::string log;
@@ -161,7 +194,7 @@ TEST(DesktopScreenshotTest, TheLevelFadesInFromBlackAndTheStatsCountTheDrawCalls
 // The two moments of a run the player sees in another light: through the monster's eyes
 // (night vision, green), and after being caught (the fade to black under the revive window).
 TEST(DesktopScreenshotTest, TheMonstersViewIsGreenAndACatchFadesTheLevelToBlack) {
-    if (!HaveXvfbRun()) GTEST_SKIP() << "xvfb-run is not installed";
+    if (!HaveXvfb()) GTEST_SKIP() << "Xvfb is not installed";
     ng::test::TempFolder folder;
     Picture playing, monsterView, caught;
     std::string log;
@@ -179,7 +212,7 @@ TEST(DesktopScreenshotTest, TheMonstersViewIsGreenAndACatchFadesTheLevelToBlack)
 }
 
 TEST(DesktopScreenshotTest, TheMansionIsDrawnIntoAScreenshotOfTheWindowSize) {
-    if (!HaveXvfbRun()) GTEST_SKIP() << "xvfb-run is not installed";
+    if (!HaveXvfb()) GTEST_SKIP() << "Xvfb is not installed";
     ng::test::TempFolder folder;
     const std::filesystem::path shot = folder.Path() / "shot.png";
     std::string log;
@@ -206,7 +239,7 @@ TEST(DesktopScreenshotTest, TheMansionIsDrawnIntoAScreenshotOfTheWindowSize) {
 }
 
 TEST(DesktopScreenshotTest, AnUnknownSceneEndsTheGameWithAnError) {
-    if (!HaveXvfbRun()) GTEST_SKIP() << "xvfb-run is not installed";
+    if (!HaveXvfb()) GTEST_SKIP() << "Xvfb is not installed";
     ng::test::TempFolder folder;
     std::string log;
     EXPECT_EQ(RunGame(folder, "--windowed --size 64x64 --scene NoSuchPlace --frames 1", log), 2) << log;
@@ -236,7 +269,7 @@ TEST(DesktopScreenshotTest, AMissingDisplayOrFontEndsWithOneClearMessage) {
 }
 
 TEST(DesktopScreenshotTest, WithoutASceneTheGameOpensOnTheStartScreen) {
-    if (!HaveXvfbRun()) GTEST_SKIP() << "xvfb-run is not installed";
+    if (!HaveXvfb()) GTEST_SKIP() << "Xvfb is not installed";
     ng::test::TempFolder folder;
     Picture start;
     std::string log;
@@ -249,7 +282,7 @@ TEST(DesktopScreenshotTest, WithoutASceneTheGameOpensOnTheStartScreen) {
 }
 
 TEST(DesktopScreenshotTest, LosingFocusPausesTheLevelUnderItsMenu) {
-    if (!HaveXvfbRun()) GTEST_SKIP() << "xvfb-run is not installed";
+    if (!HaveXvfb()) GTEST_SKIP() << "Xvfb is not installed";
     ng::test::TempFolder folder;
     Picture playing, paused;
     std::string log;
@@ -258,4 +291,50 @@ TEST(DesktopScreenshotTest, LosingFocusPausesTheLevelUnderItsMenu) {
     // The menu's backdrop dims the whole level; its title and buttons are written in white.
     EXPECT_LT(MeanGrey(paused, 0, 240, 200, 360), MeanGrey(playing, 0, 240, 200, 360) * 0.5) << "the level dimmed";
     EXPECT_GE(BrightPixels(paused, 240, 110, 400, 220), BrightPixels(playing, 240, 110, 400, 220) + 100) << "Paused, Resume";
+}
+
+// Whether an X client could reach `display` (":N") on its local socket now.
+bool Answers(const std::string& display) {
+    const std::string path = "/tmp/.X11-unix/X" + display.substr(1);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    path.copy(address.sun_path, sizeof address.sun_path - 1);
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const bool reached = socket >= 0 && connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    if (socket >= 0) close(socket);
+    return reached;
+}
+
+// Servers held at once each get a display of their own, take clients as soon as they are
+// made, and are gone, lock and all, once dropped.
+TEST(XvfbServerTest, ServersHeldAtOnceEachOwnADisplayAndLeaveNothingBehind) {
+    if (!HaveXvfb()) GTEST_SKIP() << "Xvfb is not installed";
+    auto first = std::make_unique<ng::test::XvfbServer>("64x64x24");
+    auto second = std::make_unique<ng::test::XvfbServer>("64x64x24");
+    ASSERT_TRUE(first->Running()) << first->Problem();
+    ASSERT_TRUE(second->Running()) << second->Problem();
+    const std::string displays[] = {first->Display(), second->Display()};
+    EXPECT_NE(displays[0], displays[1]);
+    for (const std::string& display : displays) {
+        ASSERT_EQ(display.find_first_not_of("0123456789", 1), std::string::npos) << display;
+        EXPECT_TRUE(Answers(display)) << display;
+    }
+    first.reset();
+    second.reset();
+    // Reaped, not left a zombie: this process has no child of any kind any more.
+    EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);
+    EXPECT_EQ(errno, ECHILD);
+    for (const std::string& display : displays) {
+        EXPECT_FALSE(Answers(display)) << display;
+        EXPECT_FALSE(std::filesystem::exists("/tmp/.X" + display.substr(1) + "-lock")) << display;
+    }
+}
+
+TEST(XvfbServerTest, AServerThatWillNotStartSaysWhyInItsOwnWords) {
+    if (!HaveXvfb()) GTEST_SKIP() << "Xvfb is not installed";
+    ng::test::XvfbServer server("nonsense");
+    EXPECT_FALSE(server.Running());
+    EXPECT_EQ(server.Display(), "");
+    EXPECT_NE(server.Problem().find("Xvfb exited with status"), std::string::npos) << server.Problem();
+    EXPECT_NE(server.Problem().find("nonsense"), std::string::npos) << "its log is quoted: " << server.Problem();
 }

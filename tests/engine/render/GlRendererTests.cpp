@@ -52,6 +52,7 @@ class GlRendererTest : public ::testing::Test {
 protected:
     void SetUp() override {
         window = test::GlTestWindow::Get();
+        if (!window && !test::GlTestWindow::ServerProblem().empty()) FAIL() << test::GlTestWindow::ServerProblem();
         if (!window) GTEST_SKIP() << "no display to open an OpenGL 3.3 context on";
         ShaderGlobals::Clear();
         RenderTextures::Clear();

@@ -1,12 +1,27 @@
 #include "GlTestWindow.h"
 
 #include "engine/render/gl/GlScreenshot.h"
+#include "tests/support/XvfbServer.h"
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <memory>
 
 namespace ng::test {
+
+namespace {
+
+std::string serverProblem;
+
+bool Set(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value;
+}
+
+} // namespace
+
+const std::string& GlTestWindow::ServerProblem() { return serverProblem; }
 
 GlTestWindow* GlTestWindow::Get() {
     static std::unique_ptr<GlTestWindow> shared = [] {
@@ -17,8 +32,27 @@ GlTestWindow* GlTestWindow::Get() {
     return shared.get();
 }
 
+// A display the developer already has is used as it is. Otherwise the process gets an X
+// server of its own, started here rather than by a wrapper so that CTest's cases, each its
+// own process running side by side, never contend for one; and started only when a test
+// asks for the window, so listing the tests needs no display.
+bool GlTestWindow::StartVideo() {
+    if ((Set("DISPLAY") || Set("WAYLAND_DISPLAY")) && SDL_Init(SDL_INIT_VIDEO) == 0) return true;
+    SDL_Quit();
+    if (!XvfbServer::Installed()) return false;
+    server = std::make_unique<XvfbServer>("640x480x24");
+    if (!server->Running()) {
+        serverProblem = server->Problem();
+        return false;
+    }
+    setenv("DISPLAY", server->Display().c_str(), 1);
+    unsetenv("WAYLAND_DISPLAY");
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    return SDL_Init(SDL_INIT_VIDEO) == 0;
+}
+
 bool GlTestWindow::Open() {
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
+    if (!StartVideo()) return false;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
