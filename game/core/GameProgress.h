@@ -1,11 +1,16 @@
 #pragma once
-// What the player owns across runs: the unlocked content and the coin balance.
+// What the player owns across runs: the unlocked content and the coin balance. It is the
+// content of the cloud snapshot, whose format keeps the members in this order.
 
 #include <cstdint>
 
 namespace ng {
 
 struct GameProgress {
+    // The owned flags of the session (one not read yet counts as not owned) and the
+    // stored coin balance.
+    static GameProgress Capture();
+
     bool hospital = false;
     bool charlie = false;
     bool trickOrTreat = false;

@@ -139,6 +139,24 @@ GameObject* FindInHud(Scene& scene, std::string_view name) {
     return nullptr;
 }
 
+RewardedVideoPanel* RewardedVideoWindow(Scene& scene, GameObject* parent, GameObject* owner) {
+    using namespace HudNames;
+    // The simulated video covers everything while it plays.
+    Canvas* video = Window(scene, parent, VideoPanel, 100);
+    video->gameObject().GetComponent<Image>()->color = Color::Black();
+    Text* countdown = Label(scene, &video->gameObject(), VideoCountdown);
+    Button* skip = HudButton(scene, &video->gameObject(), VideoSkipButton, "Skip");
+    StackInMiddle(&video->gameObject());
+    video->cancelButton = Handle<Button>(skip);
+    auto* player = owner->AddComponent<RewardedVideoPanel>();
+    player->panel = Handle<GameObject>(&video->gameObject());
+    player->countdownLabel = Handle<Text>(countdown);
+    skip->AddListener([alive = Handle<RewardedVideoPanel>(player)] {
+        if (RewardedVideoPanel* self = alive.Get()) self->Skip();
+    });
+    return player;
+}
+
 GameObject* Hud(Scene& scene) {
     using namespace HudNames;
     using namespace HudPlaces;
@@ -229,24 +247,15 @@ GameObject* Hud(Scene& scene) {
     HudButton(scene, &offline->gameObject(), InternetRequiredCloseButton, "OK");
     StackInMiddle(&offline->gameObject());
 
-    // The simulated video covers everything while it plays.
-    Canvas* video = Window(scene, root, VideoPanel, 100);
-    video->gameObject().GetComponent<Image>()->color = Color::Black();
-    Label(scene, &video->gameObject(), VideoCountdown);
-    HudButton(scene, &video->gameObject(), VideoSkipButton, "Skip");
-    StackInMiddle(&video->gameObject());
-    auto* player = root->AddComponent<RewardedVideoPanel>();
-    player->panel = Handle<GameObject>(&video->gameObject());
-    player->countdownLabel = In<Text>(scene, VideoCountdown);
+    RewardedVideoWindow(scene, root, root);
 
     // Back leaves a window the way its harmless button does; the revive window has none,
     // since giving up there ends the run.
     const std::pair<Canvas*, std::string_view> backs[] = {
-        {menu, ResumeButton}, {moreEyes, MoreEyesCloseButton}, {offline, InternetRequiredCloseButton}, {video, VideoSkipButton}};
+        {menu, ResumeButton}, {moreEyes, MoreEyesCloseButton}, {offline, InternetRequiredCloseButton}};
     for (const auto& [window, button] : backs) window->cancelButton = In<Button>(scene, button);
 
     root->SetActive(true);
-    OnClick(scene, VideoSkipButton, player, [](RewardedVideoPanel& self) { self.Skip(); });
     return root;
 }
 

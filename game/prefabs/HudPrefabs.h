@@ -16,6 +16,7 @@
 
 namespace ng {
 class Button;
+class RewardedVideoPanel;
 }
 
 namespace ng::Prefabs {
@@ -55,6 +56,9 @@ GameObject* Hud(Scene& scene);
 // its caption.
 Button* HudButton(Scene& scene, GameObject* parent, std::string_view name, std::string caption);
 void AddRunFlow(Scene& scene);
+// The simulated video's full-screen window with its countdown and skip button, hidden
+// until a video plays. The panel that shows it goes on `owner`, which must stay active.
+RewardedVideoPanel* RewardedVideoWindow(Scene& scene, GameObject* parent, GameObject* owner);
 
 // A widget under the scene's HUD by name, hidden or not; nullptr when there is none.
 GameObject* FindInHud(Scene& scene, std::string_view name);

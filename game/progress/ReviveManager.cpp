@@ -80,6 +80,7 @@ void ReviveManager::Continue() {
     isOpen = false;
     ResumeGame();
     GameSession::runTime = static_cast<float>(Time::timeSinceLevelLoad());
+    GameSession::fromLevel = true;
     SceneManager::Current().LoadSceneAsync(continueScene);
 }
 

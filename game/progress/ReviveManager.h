@@ -24,7 +24,9 @@ public:
     bool isOpen = false;
     bool isOpen2 = false;
     float offerDelay = 3;                // seconds of game time after the catch
-    const char* continueScene = "Menu";
+    // Giving up leaves through the post-game stop, which takes a lost run to the game-over
+    // screen, where its coins are paid.
+    const char* continueScene = "PostGameAd";
 
     std::function<void()> resumeGame;         // pause off
     std::function<bool()> objectiveComplete;  // the exit accepts the player

@@ -11,57 +11,14 @@
 #include "game/frontend/SceneForwarder.h"
 #include "game/prefabs/HudLayout.h"
 #include "game/prefabs/HudPrefabs.h"
+#include "game/scenes/MenuScene.h"
+#include "game/scenes/ResultScenes.h"
 
-#include <algorithm>
-#include <cmath>
-#include <cstdio>
 #include <string>
 
 namespace ng::Screens {
 
 namespace {
-
-// A full-screen modal canvas with a title, an optional line under it, and its buttons
-// stacked in the middle; the keys and the gamepad move between the buttons.
-GameObject* Screen(Scene& scene, const char* title, std::string line = {}) {
-    GameObject* root = scene.CreateGameObject("Screen");
-    Canvas* canvas = root->AddComponent<Canvas>();
-    canvas->modal = true;
-    root->AddComponent<Image>()->color = {0.02f, 0.02f, 0.03f, 1};
-    Text* heading = scene.CreateGameObject("Title", root)->AddComponent<Text>();
-    heading->text = title;
-    heading->fontSize = 72;
-    if (!line.empty()) scene.CreateGameObject("Line", root)->AddComponent<Text>()->text = std::move(line);
-    return root;
-}
-
-Button* AddButton(Scene& scene, GameObject* screen, const char* name, const char* caption, std::string_view goTo) {
-    Button* button = Prefabs::HudButton(scene, screen, name, caption);
-    if (!goTo.empty()) button->AddListener([next = std::string(goTo)] { SceneManager::Current().LoadScene(next); });
-    return button;
-}
-
-void BuildStartScreen(Scene& scene) {
-    GameObject* screen = Screen(scene, "Nightglass");
-    AddButton(scene, screen, "PlayButton", "Play", FirstLevel);
-    AddButton(scene, screen, "QuitButton", "Quit", {})->AddListener([] { Application::Quit(); });
-    Prefabs::StackInMiddle(screen, 72, 24);
-}
-
-// How long the run took, as the results would say it.
-std::string RunTimeLine(const char* opening) {
-    const int seconds = static_cast<int>(std::lround(std::max(0.0f, GameSession::runTime)));
-    char line[64];
-    std::snprintf(line, sizeof line, "%s %d:%02d", opening, seconds / 60, seconds % 60);
-    return line;
-}
-
-void BuildEnding(Scene& scene, const char* title, std::string line) {
-    GameObject* screen = Screen(scene, title, std::move(line));
-    Button* next = AddButton(scene, screen, "ContinueButton", "Continue", StartScreen);
-    screen->GetComponent<Canvas>()->cancelButton = Handle<Button>(next);
-    Prefabs::StackInMiddle(screen, 72, 24);
-}
 
 void Forward(Scene& scene, std::string next) {
     scene.CreateGameObject("SceneForwarder")->AddComponent<SceneForwarder>()->next = std::move(next);
@@ -73,18 +30,31 @@ void RegisterIfMissing(SceneManager& scenes, const char* name, SceneManager::Bui
 
 } // namespace
 
+std::string PostGameRoute() {
+    const Level level = GameSession::level;
+    const auto number = static_cast<int32_t>(level);
+    const bool levelOfItsOwn = level == Level::Schoolv2 || level == Level::garge || level == Level::HOSPITALv2 ||
+                               level == Level::Factory || level == Level::Hospital || level == Level::FOREST ||
+                               (number >= static_cast<int32_t>(Level::MonsterHospital) && number <= static_cast<int32_t>(Level::oldcity));
+    if (!GameSession::fromLevel && (levelOfItsOwn || (level == Level::Mansion && !GameSession::escaped))) {
+        GameSession::fromLevel = true;
+        return std::string(ToString(level));
+    }
+    const bool toMenu = GameSession::quitToMenu;
+    const bool results = GameSession::escaped || GameSession::mode == Mode::ENDLESS;
+    GameSession::escaped = false;
+    GameSession::quitToMenu = false;
+    if (toMenu) return "MenuLoader";
+    return results ? "Win" : "Over";
+}
+
 void RegisterStandIns(SceneManager& scenes) {
-    RegisterIfMissing(scenes, StartScreen, BuildStartScreen);
-    RegisterIfMissing(scenes, "Win", [](Scene& scene) { BuildEnding(scene, "You escaped", RunTimeLine("Escaped in")); });
-    RegisterIfMissing(scenes, "Over", [](Scene& scene) { BuildEnding(scene, "Game over", RunTimeLine("Survived for")); });
+    RegisterMenuScene(scenes);
+    RegisterResultScenes(scenes);
     RegisterIfMissing(scenes, "Outro", [](Scene& scene) { Forward(scene, "PostGameAd"); });
-    RegisterIfMissing(scenes, "PostGameAd", [](Scene& scene) {
-        // The stop chooses the results by the escape flag and clears it once used.
-        const bool escaped = GameSession::escaped;
-        GameSession::escaped = false;
-        Forward(scene, escaped ? "Win" : StartScreen);
-    });
+    RegisterIfMissing(scenes, "PostGameAd", [](Scene& scene) { Forward(scene, PostGameRoute()); });
     RegisterIfMissing(scenes, "MenuLoader", [](Scene& scene) { Forward(scene, StartScreen); });
+    RegisterIfMissing(scenes, "Loading", [](Scene& scene) { Forward(scene, std::string(ToString(GameSession::level))); });
 }
 
 } // namespace ng::Screens

@@ -338,3 +338,47 @@ TEST(XvfbServerTest, AServerThatWillNotStartSaysWhyInItsOwnWords) {
     EXPECT_NE(server.Problem().find("Xvfb exited with status"), std::string::npos) << server.Problem();
     EXPECT_NE(server.Problem().find("nonsense"), std::string::npos) << "its log is quoted: " << server.Problem();
 }
+
+namespace {
+
+// Pixels of a box for which `wanted(r, g, b)` holds.
+template <typename Wanted>
+int CountPixels(const Picture& picture, int left, int top, int right, int bottom, Wanted wanted) {
+    return static_cast<int>(SumOver(picture, left, top, right, bottom, [&](int r, int g, int b) { return wanted(r, g, b) ? 1 : 0; }));
+}
+
+bool Reddish(int r, int g, int b) { return r >= 150 && g < 90 && b < 90; }
+bool Golden(int r, int g, int b) { return r >= 170 && g >= 120 && b < 110; }
+
+} // namespace
+
+// The two screens after a run, as a player reaches them: the results with the escape time,
+// the first win's news and the coins, and the game over in red; each with its row of
+// buttons along the bottom.
+TEST(DesktopScreenshotTest, TheResultsAndTheGameOverScreensShowTheirTexts) {
+    if (!HaveXvfb()) GTEST_SKIP() << "Xvfb is not installed";
+    ng::test::TempFolder folder;
+    Picture win, again, over;
+    std::string log;
+    // A first escape: the Hospital panel announces the new level over the results, in gold.
+    ASSERT_TRUE(ShootWith(folder, "win.png", "--size 640x360 --scene Win --today 2027-01-05", win, log, 120)) << log;
+    // The next escape in the same data folder: the results alone.
+    ASSERT_TRUE(ShootWith(folder, "again.png", "--size 640x360 --scene Win --today 2027-01-05", again, log, 120)) << log;
+    ASSERT_TRUE(ShootWith(folder, "over.png", "--size 640x360 --scene Over --today 2027-01-05", over, log, 120)) << log;
+
+    EXPECT_GE(CountPixels(win, 160, 105, 480, 140, Golden), 300) << "The Hospital is unlocked";
+    EXPECT_GE(BrightPixels(win, 160, 140, 480, 170), 150) << "the line under it";
+    EXPECT_GE(BrightPixels(again, 200, 30, 440, 65), 300) << "You escaped!";
+    EXPECT_LT(CountPixels(again, 160, 105, 480, 140, Golden), 20) << "no news of the Hospital the second time";
+    EXPECT_GE(CountPixels(again, 280, 240, 360, 270, Golden), 40) << "the coins earned";
+    EXPECT_GE(CountPixels(over, 200, 55, 440, 100, Reddish), 400) << "Game over";
+    EXPECT_GE(BrightPixels(over, 200, 100, 440, 170), 150) << "how the run went";
+    EXPECT_GE(CountPixels(over, 290, 205, 350, 240, Golden), 40) << "the coins earned";
+    // The buttons' panels stand out of the dark screen: the panel's own OK, and the game
+    // over's row along the bottom.
+    EXPECT_GT(MeanGrey(win, 250, 188, 390, 210), MeanGrey(win, 80, 188, 200, 210) + 8) << "OK";
+    for (const Picture* screen : {&again, &over}) {
+        EXPECT_GT(MeanGrey(*screen, 90, 318, 220, 342), MeanGrey(*screen, 0, 318, 60, 342) + 8) << "Play again";
+        EXPECT_GT(MeanGrey(*screen, 420, 318, 550, 342), MeanGrey(*screen, 580, 318, 640, 342) + 8) << "Go to store";
+    }
+}

@@ -1,25 +1,16 @@
 # Plays the Mansion with each kind of bot and checks what a run of that kind must show:
 # the idle player never wakes the monster, the reckless one is caught and offered a
-# revive (and leaves for the menu when he gives up), and a careful run is the same run
+# revive (and ends on the game-over screen when he gives up), and a careful run is the same run
 # again with the same seed.
 # Each run starts from a player with nothing: the simulator keeps its data folder.
 file(REMOVE_RECURSE ${DATA})
 
+include(${CMAKE_CURRENT_LIST_DIR}/SimRun.cmake)
+
 function(play name)
-  execute_process(COMMAND ${SIM} --seed 3 --data-dir ${DATA}/${name} ${ARGN}
-                  OUTPUT_VARIABLE out RESULT_VARIABLE status)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "nightglass-sim ${ARGN} failed (${status})")
-  endif()
+  sim_run(out --seed 3 --data-dir ${DATA}/${name} ${ARGN})
   string(REGEX REPLACE "\"(loadMs|navmeshMs|framesPerSecond)\":[0-9.e+-]+,?" "" out "${out}")
   set(${name} "${out}" PARENT_SCOPE)
-endfunction()
-
-function(expect run key wanted)
-  string(JSON value GET "${${run}}" ${key})
-  if(NOT value STREQUAL wanted)
-    message(FATAL_ERROR "${run}: ${key} is ${value}, not ${wanted}\n${${run}}")
-  endif()
 endfunction()
 
 play(idle --bot idle --max-seconds 90)
@@ -33,7 +24,7 @@ expect(reckless outcome caught)
 expect(reckless caughtCount 1)
 expect(reckless reviveOffered 1)
 expect(reckless revived 0)
-expect(reckless endScene Menu)
+expect(reckless endScene Over)
 
 play(careful --bot careful --max-seconds 150)
 play(again --bot careful --max-seconds 150)
@@ -44,3 +35,8 @@ string(JSON bags GET "${careful}" bags)
 if(bags LESS 3)
   message(FATAL_ERROR "the careful bot found only ${bags} bags in 150 seconds:\n${careful}")
 endif()
+
+# A lost run pays half its bags on the game-over screen.
+string(JSON lostBags GET "${reckless}" bags)
+math(EXPR lostPay "${lostBags} / 2")
+expect(reckless coinsEarned ${lostPay})

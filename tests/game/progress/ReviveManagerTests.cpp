@@ -1,17 +1,21 @@
 // The offer after a catch and the more-eyes window: when they open, what a watched or
-// skipped video does, and how giving up leaves the level.
+// skipped video does, and how giving up leaves the level for the game-over screen.
 
 #include "../frontend/FlowTestScene.h"
 
 #include "engine/character/FirstPersonController.h"
 #include "engine/ui/Canvas.h"
 #include "game/ads/AdsInitializer.h"
+#include "game/core/CoinBalance.h"
 #include "game/core/GameConfig.h"
 #include "game/core/MessageIds.h"
+#include "game/frontend/SceneForwarder.h"
 #include "game/frontend/ScreenFader.h"
 #include "game/pickups/EyesManager.h"
 #include "game/prefabs/PlayerPrefab.h"
 #include "game/progress/ReviveManager.h"
+#include "game/scenes/ResultScenes.h"
+#include "game/scenes/StandInScreens.h"
 
 using namespace ng;
 
@@ -92,7 +96,8 @@ TEST_F(ReviveManagerTest, OfflineTheRunEndsWithoutAnOffer) {
     EXPECT_EQ(Events("Revive - no ad available").size(), 1u);
     EXPECT_NEAR(GameSession::runTime, 3.1, 0.1);
     LetTheSceneLoad();
-    EXPECT_EQ(ActiveScene(), "Menu");
+    EXPECT_EQ(ActiveScene(), "PostGameAd");
+    EXPECT_TRUE(GameSession::fromLevel) << "the stop takes the run on to its end";
 }
 
 TEST_F(ReviveManagerTest, AWatchedVideoRevivesThePlayer) {
@@ -139,7 +144,7 @@ struct GiveUpCase {
 
 class GiveUpTest : public ReviveManagerTest, public ::testing::WithParamInterface<GiveUpCase> {};
 
-TEST_P(GiveUpTest, CancellingLeavesForTheMenuAndContinuesOnlyWithEveryBag) {
+TEST_P(GiveUpTest, CancellingLeavesThroughThePostGameStopAndContinuesOnlyWithEveryBag) {
     const int needed = *GameConfig::GetBagsToCollect(GameSession::difficulty);
     GameSession::bagsCollectedThisRun = needed - GetParam().bagsShort;
     Catch();
@@ -150,12 +155,34 @@ TEST_P(GiveUpTest, CancellingLeavesForTheMenuAndContinuesOnlyWithEveryBag) {
     EXPECT_EQ(Events("Revive - cancel").size(), 1u);
     EXPECT_NEAR(GameSession::runTime, 3.1, 0.1);
     LetTheSceneLoad();
-    EXPECT_EQ(ActiveScene(), "Menu");
+    EXPECT_EQ(ActiveScene(), "PostGameAd");
+    EXPECT_TRUE(GameSession::fromLevel);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bags, GiveUpTest,
                          ::testing::Values(GiveUpCase{"EveryBag", 0, 1}, GiveUpCase{"OneShort", 1, 0}, GiveUpCase{"NoBag", 20, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ReviveManagerTest, AGivenUpRunEndsOnTheGameOverScreenWhichPaysItsBags) {
+    // The post-game stop's own routing and the real screens, instead of the empty stand-ins.
+    services->scenes().RegisterScene("PostGameAd", [](Scene& stop) {
+        stop.CreateGameObject("SceneForwarder")->AddComponent<SceneForwarder>()->next = Screens::PostGameRoute();
+    });
+    RegisterResultScenes(services->scenes());
+    GameSession::bagsCollectedThisRun = *GameConfig::GetBagsToCollect(GameSession::difficulty);
+    Catch();
+    Run(3.1);
+    revive->Cancel();
+    EXPECT_EQ(Events("Revive - cancel").size(), 1u);
+    EXPECT_EQ(*continued, 1);
+    LetTheSceneLoad();
+    EXPECT_EQ(ActiveScene(), "PostGameAd");
+    Run(1);
+    EXPECT_EQ(ActiveScene(), "Over");
+    EXPECT_EQ(CoinBalance::Load(), GameSession::bagsCollectedThisRun / 2) << "the lost run's coins";
+    EXPECT_EQ(Events("Coins").size(), 1u);
+    EXPECT_EQ(Events("Level finished").size(), 1u);
+}
 
 TEST_F(ReviveManagerTest, TheObjectiveHookDecidesWhenPluggedIn) {
     GameSession::bagsCollectedThisRun = 0;

@@ -1,5 +1,6 @@
 // The screens around a run until the real menus exist: the start screen's buttons take
-// real clicks and keys, and every way out of a run ends on the start screen.
+// real clicks and keys, the post-game stop routes a run on, and every way out of a run
+// ends on the start screen.
 
 #include "app/common/GameServices.h"
 #include "engine/core/GameObject.h"
@@ -82,28 +83,82 @@ TEST_F(StandInScreensTest, EveryWayOutOfARunEndsOnTheStartScreen) {
         const char* what;
         const char* first;
         bool escaped;
+        bool quitToMenu;
+        Mode mode;
         const char* screen; // where it stops for the player; nullptr: straight on to the menu
     };
     const Case cases[] = {
-        {"an escape with the story ending", "Outro", true, "Win"},
-        {"an escape through the post-game stop", "PostGameAd", true, "Win"},
-        {"quitting from the pause menu", "PostGameAd", false, nullptr},
-        {"the menu loader", "MenuLoader", false, nullptr},
-        {"a lost run", "Over", false, "Over"},
+        {"an escape with the story ending", "Outro", true, false, Mode::STANDARD, "Win"},
+        {"an escape through the post-game stop", "PostGameAd", true, false, Mode::STANDARD, "Win"},
+        {"an endless run", "PostGameAd", false, false, Mode::ENDLESS, "Win"},
+        {"quitting from the pause menu", "PostGameAd", false, true, Mode::STANDARD, nullptr},
+        {"the menu loader", "MenuLoader", false, false, Mode::STANDARD, nullptr},
+        {"a lost run", "PostGameAd", false, false, Mode::STANDARD, "Over"},
     };
+    GameSession::ownsHospital = true; // no unlock news over the results
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         GameSession::escaped = c.escaped;
+        GameSession::quitToMenu = c.quitToMenu;
+        GameSession::fromLevel = true; // the run was started through the stop
+        GameSession::mode = c.mode;
         Open(c.first);
         Run(1.5);
         if (c.screen) {
             EXPECT_EQ(Active(), c.screen) << "waits for the player";
-            ClickOn("ContinueButton");
-            Run(0.1);
+            ClickOn("BackToMenuButton");
+            Run(1);
         }
         EXPECT_EQ(Active(), Screens::StartScreen);
         EXPECT_FALSE(GameSession::escaped) << "the stop clears the flag once used";
+        EXPECT_FALSE(GameSession::quitToMenu);
     }
+}
+
+TEST_F(StandInScreensTest, ThePostGameStopStartsTheChosenLevelOrEndsTheRun) {
+    struct Case {
+        const char* what;
+        bool fromLevel;
+        Level level;
+        bool escaped;
+        bool quitToMenu;
+        Mode mode;
+        const char* next;
+    };
+    const Case cases[] = {
+        {"play from the menu", false, Level::Mansion, false, false, Mode::STANDARD, "Mansion"},
+        {"continue to the Hospital", false, Level::Hospital, false, false, Mode::STANDARD, "Hospital"},
+        {"a level of its own", false, Level::FOREST, false, false, Mode::STANDARD, "FOREST"},
+        {"an escape from a Mansion started elsewhere", false, Level::Mansion, true, false, Mode::STANDARD, "Win"},
+        {"a level without a scene of its own", false, Level::Metro, false, false, Mode::STANDARD, "Over"},
+        {"quitting", true, Level::Mansion, false, true, Mode::STANDARD, "MenuLoader"},
+        {"quitting an endless run", true, Level::Mansion, false, true, Mode::ENDLESS, "MenuLoader"},
+        {"an escape", true, Level::Mansion, true, false, Mode::STANDARD, "Win"},
+        {"an endless run", true, Level::Mansion, false, false, Mode::ENDLESS, "Win"},
+        {"a lost run", true, Level::Hospital, false, false, Mode::STANDARD, "Over"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameSession::fromLevel = c.fromLevel;
+        GameSession::level = c.level;
+        GameSession::escaped = c.escaped;
+        GameSession::quitToMenu = c.quitToMenu;
+        GameSession::mode = c.mode;
+        EXPECT_EQ(Screens::PostGameRoute(), c.next);
+        const bool intoALevel = c.next == std::string_view(ToString(c.level));
+        EXPECT_EQ(GameSession::fromLevel, c.fromLevel || intoALevel) << "once in a level, the next stop ends the run";
+        if (!intoALevel) {
+            EXPECT_FALSE(GameSession::escaped);
+            EXPECT_FALSE(GameSession::quitToMenu);
+        }
+    }
+}
+
+TEST_F(StandInScreensTest, TheLoadingScreenGoesOnToTheChosenLevel) {
+    GameSession::level = Level::Mansion;
+    Open("Loading");
+    Run(1);
+    EXPECT_EQ(Active(), "Mansion");
 }
 
 } // namespace

@@ -1,0 +1,34 @@
+#include "game/progress/EncryptedValuesManager.h"
+
+#include "engine/messaging/MessageBus.h"
+#include "engine/platform/Storage.h"
+#include "game/core/GameSession.h"
+#include "game/core/MessageIds.h"
+#include "game/core/PreferenceKeys.h"
+#include "game/progress/NextVideoStore.h"
+#include "game/progress/StoreCatalog.h"
+
+#include <string>
+
+namespace ng {
+
+void EncryptedValuesManager::Awake() {
+    ObscuredStore& obscured = Storage::Current().Obscured();
+    if (GameSession::nextVideo.empty()) GameSession::nextVideo = NextVideoStore::Load();
+    for (const StoreCatalog::MainItem& item : StoreCatalog::MainItems) {
+        if (!item.owned->has_value()) *item.owned = obscured.GetInt(item.key, 0) == 1;
+    }
+    GameSession::showIntro = obscured.GetInt(ObscuredKeys::PlayingFirstTime, ObscuredKeys::PlayingFirstTimeDefault) == 1;
+    Messenger::AddObserver(this, MessageIds::ProductUnlocked, [](std::string_view productId) { UnlockProduct(productId); });
+}
+
+void EncryptedValuesManager::UnlockProduct(std::string_view productId) {
+    const StoreCatalog::MainItem* item = StoreCatalog::FindMainItem(productId);
+    if (!item) return;
+    *item->owned = true;
+    Storage::Current().Obscured().SetInt(item->key, 1);
+}
+
+void EncryptedValuesManager::SetNextVideoDate(std::string_view date) { NextVideoStore::Save(date); }
+
+} // namespace ng

@@ -1,0 +1,70 @@
+#pragma once
+// The main menu, "Menu": the title, Play (the Mansion) and Quit; the coin balance; the
+// daily streak with its blinking icon and its window; the coin store; the second store;
+// and the coin video. Its managers (CoinsManager, StreakManager, TimeCheating,
+// EncryptedValuesManager, StoreManager, Store, AdsInitializer, RewardedAdsManager) are
+// objects of those names. Windows start hidden: FindInMenu() looks through hidden ones.
+
+#include <string_view>
+
+namespace ng {
+
+class GameObject;
+class Scene;
+class SceneManager;
+
+namespace MenuNames {
+inline constexpr std::string_view Root = "MainMenu";
+inline constexpr std::string_view Title = "Title";
+inline constexpr std::string_view PlayButton = "PlayButton";
+inline constexpr std::string_view QuitButton = "QuitButton";
+inline constexpr std::string_view CoinBalance = "CoinBalance";
+inline constexpr std::string_view StreakButton = "StreakButton";
+inline constexpr std::string_view StreakIcon = "StreakIcon";
+inline constexpr std::string_view StreakCounter = "StreakCounter";
+inline constexpr std::string_view StoreButton = "StoreButton";
+inline constexpr std::string_view CoinsButton = "CoinsButton";
+inline constexpr std::string_view GemsButton = "GemsButton";
+
+inline constexpr std::string_view StreakWindow = "StreakWindow";
+inline constexpr std::string_view StreakWindowCounter = "StreakWindowCounter";
+inline constexpr std::string_view StreakReward = "StreakReward";
+inline constexpr std::string_view StreakSuccess = "StreakSuccess";
+inline constexpr std::string_view StreakFail = "StreakFail";
+inline constexpr std::string_view StreakCloseButton = "StreakCloseButton";
+
+inline constexpr std::string_view StoreWindow = "StoreWindow";
+inline constexpr std::string_view StoreBalance = "StoreBalance";
+inline constexpr std::string_view StorePreviousButton = "StorePreviousButton";
+inline constexpr std::string_view StoreNextButton = "StoreNextButton";
+inline constexpr std::string_view StorePageLabel = "StorePageLabel";
+inline constexpr std::string_view StoreCloseButton = "StoreCloseButton";
+inline constexpr std::string_view StoreError = "StoreError";
+// A store row's parts are named after its product id: "RatRow", "RatPadlock", "RatUnlocked",
+// "RatBuyWithCoins"; the pages are "StorePage1" and on.
+inline constexpr std::string_view RowSuffix = "Row";
+inline constexpr std::string_view PadlockSuffix = "Padlock";
+inline constexpr std::string_view UnlockedSuffix = "Unlocked";
+inline constexpr std::string_view BuyWithCoinsSuffix = "BuyWithCoins";
+
+inline constexpr std::string_view SecondStoreWindow = "SecondStoreWindow";
+inline constexpr std::string_view GemsBalance = "GemsBalance";
+inline constexpr std::string_view GemsCounter = "GemsCounter";
+inline constexpr std::string_view GemsVideoButton = "GemsVideoButton";
+inline constexpr std::string_view GemsLater = "GemsLater";
+inline constexpr std::string_view GemsError = "GemsError";
+inline constexpr std::string_view GemsCloseButton = "GemsCloseButton";
+
+inline constexpr std::string_view CoinsWindow = "CoinsWindow";
+inline constexpr std::string_view CoinsNextVideo = "CoinsNextVideo";
+inline constexpr std::string_view CoinsWatchButton = "CoinsWatchButton";
+inline constexpr std::string_view CoinsCloseButton = "CoinsCloseButton";
+} // namespace MenuNames
+
+void RegisterMenuScene(SceneManager& scenes);
+void BuildMenuScene(Scene& scene);
+
+// A widget of the menu by name, hidden or not; nullptr when there is none.
+GameObject* FindInMenu(Scene& scene, std::string_view name);
+
+} // namespace ng

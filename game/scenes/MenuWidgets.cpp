@@ -1,0 +1,56 @@
+#include "game/scenes/MenuWidgets.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/prefabs/HudLayout.h"
+
+namespace ng::MenuWidgets {
+
+GameObject* Widget(Scene& scene, GameObject* parent, std::string_view name) {
+    return scene.CreateGameObject(std::string(name), parent);
+}
+
+Text* Label(Scene& scene, GameObject* parent, std::string_view name, std::string text, float fontSize) {
+    Text* label = Widget(scene, parent, name)->AddComponent<Text>();
+    label->text = std::move(text);
+    label->fontSize = fontSize;
+    return label;
+}
+
+Image* Coin(Scene& scene, GameObject* parent, std::string_view name, float size) {
+    GameObject* coin = Widget(scene, parent, name);
+    Image* face = coin->AddComponent<Image>();
+    face->color = CoinYellow;
+    face->raycastTarget = false;
+    // A darker ring inside the face; it reads as a coin rather than a yellow box.
+    Image* ring = Widget(scene, coin, "Ring")->AddComponent<Image>();
+    ring->color = {0.78f, 0.6f, 0.2f, 1};
+    ring->raycastTarget = false;
+    Prefabs::Place(&ring->gameObject(), {0.5f, 0.5f}, {size * 0.55f, size * 0.55f});
+    return face;
+}
+
+Canvas* Window(Scene& scene, GameObject* parent, std::string_view name, int sortingOrder) {
+    GameObject* object = Widget(scene, parent, name);
+    Canvas* canvas = object->AddComponent<Canvas>();
+    canvas->sortingOrder = sortingOrder;
+    canvas->modal = true;
+    // Opaque: the menu's bright title would show through its rows otherwise.
+    object->AddComponent<Image>()->color = {0.01f, 0.01f, 0.02f, 1};
+    object->SetActive(false);
+    return canvas;
+}
+
+void SetCloseButton(Canvas* window, Button* close) { window->cancelButton = Handle<Button>(close); }
+
+GameObject* FindBelow(GameObject* root, std::string_view name) {
+    if (root->name() == name) return root;
+    for (GameObject* child : root->Children()) {
+        if (GameObject* found = FindBelow(child, name)) return found;
+    }
+    return nullptr;
+}
+
+} // namespace ng::MenuWidgets
