@@ -137,6 +137,19 @@ int BrightPixels(const Picture& picture, int left, int top, int right, int botto
 
 } // namespace
 
+namespace {
+
+// Pixels of a box for which `wanted(r, g, b)` holds.
+template <typename Wanted>
+int CountPixels(const Picture& picture, int left, int top, int right, int bottom, Wanted wanted) {
+    return static_cast<int>(SumOver(picture, left, top, right, bottom, [&](int r, int g, int b) { return wanted(r, g, b) ? 1 : 0; }));
+}
+
+bool Reddish(int r, int g, int b) { return r >= 150 && g < 90 && b < 90; }
+bool Golden(int r, int g, int b) { return r >= 170 && g >= 120 && b < 110; }
+
+} // namespace
+
 TEST(DesktopScreenshotTest, TheHudDrawsTheBagCounterAtTheTopAndTheCrosshairInTheMiddle) {
     if (!HaveXvfb()) GTEST_SKIP() << "Xvfb is not installed";
     ng::test::TempFolder folder;
@@ -279,6 +292,8 @@ TEST(DesktopScreenshotTest, WithoutASceneTheGameOpensOnTheStartScreen) {
     EXPECT_LT(MeanGrey(start, 0, 240, 200, 360), 12) << "no level behind the screen";
     // Two button panels below the title, lighter than the screen around them.
     EXPECT_GT(MeanGrey(start, 240, 212, 400, 240), MeanGrey(start, 0, 212, 160, 240) + 8) << "the Quit button";
+    // A first start pays the first day of the streak: 50 coins, in gold at the top right.
+    EXPECT_GE(CountPixels(start, 565, 12, 615, 40, Golden), 30) << "the coin balance";
 }
 
 TEST(DesktopScreenshotTest, LosingFocusPausesTheLevelUnderItsMenu) {
@@ -339,18 +354,6 @@ TEST(XvfbServerTest, AServerThatWillNotStartSaysWhyInItsOwnWords) {
     EXPECT_NE(server.Problem().find("nonsense"), std::string::npos) << "its log is quoted: " << server.Problem();
 }
 
-namespace {
-
-// Pixels of a box for which `wanted(r, g, b)` holds.
-template <typename Wanted>
-int CountPixels(const Picture& picture, int left, int top, int right, int bottom, Wanted wanted) {
-    return static_cast<int>(SumOver(picture, left, top, right, bottom, [&](int r, int g, int b) { return wanted(r, g, b) ? 1 : 0; }));
-}
-
-bool Reddish(int r, int g, int b) { return r >= 150 && g < 90 && b < 90; }
-bool Golden(int r, int g, int b) { return r >= 170 && g >= 120 && b < 110; }
-
-} // namespace
 
 // The two screens after a run, as a player reaches them: the results with the escape time,
 // the first win's news and the coins, and the game over in red; each with its row of
