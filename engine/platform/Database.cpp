@@ -1,10 +1,10 @@
 #include "engine/platform/Database.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/FileStamp.h"
 
 #include <sqlite3.h>
 
-#include <ctime>
 #include <string>
 #include <system_error>
 
@@ -24,18 +24,9 @@ bool MeansDamaged(int result) {
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
 
-std::string Timestamp() {
-    std::time_t now = std::time(nullptr);
-    std::tm parts{};
-    gmtime_r(&now, &parts);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &parts);
-    return text;
-}
-
 // Never overwrites an earlier damaged copy: two bad starts in one second keep both.
 std::filesystem::path AsideName(const std::filesystem::path& file) {
-    std::string base = file.string() + ".damaged-" + Timestamp();
+    std::string base = file.string() + ".damaged-" + UtcFileStamp();
     std::filesystem::path candidate = base;
     std::error_code ignored;
     for (int attempt = 2; std::filesystem::exists(candidate, ignored); ++attempt) {
