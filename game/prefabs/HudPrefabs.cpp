@@ -99,14 +99,6 @@ Canvas* Window(Scene& scene, GameObject* parent, std::string_view name, int sort
     return canvas;
 }
 
-GameObject* FindBelow(GameObject* object, std::string_view name) {
-    if (object->name() == name) return object;
-    for (GameObject* child : object->Children()) {
-        if (GameObject* found = FindBelow(child, name)) return found;
-    }
-    return nullptr;
-}
-
 template <typename T>
 Handle<T> In(Scene& scene, std::string_view name) {
     GameObject* object = FindInHud(scene, name);
@@ -129,6 +121,14 @@ void OnClick(Scene& scene, std::string_view button, T* target, F action) {
 }
 
 } // namespace
+
+GameObject* FindBelow(GameObject* object, std::string_view name) {
+    if (object->name() == name) return object;
+    for (GameObject* child : object->Children()) {
+        if (GameObject* found = FindBelow(child, name)) return found;
+    }
+    return nullptr;
+}
 
 GameObject* FindInHud(Scene& scene, std::string_view name) {
     for (const auto& object : scene.Objects()) {

@@ -62,5 +62,7 @@ RewardedVideoPanel* RewardedVideoWindow(Scene& scene, GameObject* parent, GameOb
 
 // A widget under the scene's HUD by name, hidden or not; nullptr when there is none.
 GameObject* FindInHud(Scene& scene, std::string_view name);
+// `object` or a widget below it by name, hidden or not; nullptr when there is none.
+GameObject* FindBelow(GameObject* object, std::string_view name);
 
 } // namespace ng::Prefabs

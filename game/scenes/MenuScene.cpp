@@ -192,7 +192,7 @@ void RegisterMenuScene(SceneManager& scenes) { scenes.RegisterScene(std::string(
 GameObject* FindInMenu(Scene& scene, std::string_view name) {
     for (const auto& object : scene.Objects()) {
         if (object->Parent() == nullptr && object->name() == MenuNames::Root && !object->IsDestroyed()) {
-            return MenuWidgets::FindBelow(object.get(), name);
+            return Prefabs::FindBelow(object.get(), name);
         }
     }
     return nullptr;

@@ -45,12 +45,4 @@ Canvas* Window(Scene& scene, GameObject* parent, std::string_view name, int sort
 
 void SetCloseButton(Canvas* window, Button* close) { window->cancelButton = Handle<Button>(close); }
 
-GameObject* FindBelow(GameObject* root, std::string_view name) {
-    if (root->name() == name) return root;
-    for (GameObject* child : root->Children()) {
-        if (GameObject* found = FindBelow(child, name)) return found;
-    }
-    return nullptr;
-}
-
 } // namespace ng::MenuWidgets

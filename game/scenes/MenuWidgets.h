@@ -35,9 +35,6 @@ Image* Coin(Scene& scene, GameObject* parent, std::string_view name, float size)
 Canvas* Window(Scene& scene, GameObject* parent, std::string_view name, int sortingOrder = 10);
 void SetCloseButton(Canvas* window, Button* close);
 
-// A widget below `root` by name, hidden or not.
-GameObject* FindBelow(GameObject* root, std::string_view name);
-
 // Runs `action` on `target` when the button is pressed, while the target still exists.
 template <typename T, typename F>
 void OnClick(Button* button, T* target, F action) {

@@ -15,6 +15,7 @@
 #include "game/progress/GameOverButtons.h"
 #include "game/progress/Score.h"
 #include "game/progress/ScoreDetails.h"
+#include "game/scenes/MenuWidgets.h"
 
 #include <array>
 #include <string>
@@ -41,12 +42,9 @@ GameObject* Group(Scene& scene, GameObject* parent, const char* name, UiPoint an
 
 Text* Line(Scene& scene, GameObject* parent, const char* name, std::string text, float fontSize, UiPoint size, UiPoint offset,
            Color color = Color::White(), UiPoint anchor = Centre) {
-    GameObject* object = scene.CreateGameObject(name, parent);
-    Text* label = object->AddComponent<Text>();
-    label->text = std::move(text);
-    label->fontSize = fontSize;
+    Text* label = MenuWidgets::Label(scene, parent, name, std::move(text), fontSize);
     label->color = color;
-    Place(object, anchor, size, offset);
+    Place(&label->gameObject(), anchor, size, offset);
     return label;
 }
 
@@ -65,9 +63,7 @@ Button* ActionButton(Scene& scene, GameObject* parent, const char* name, std::st
                      void (T::*action)()) {
     Button* button = Prefabs::HudButton(scene, parent, name, Localization::Get(term));
     Place(&button->gameObject(), Centre, size, offset);
-    button->AddListener([alive = Handle<T>(target), action] {
-        if (T* self = alive.Get()) (self->*action)();
-    });
+    MenuWidgets::OnClick(button, target, [action](T& self) { (self.*action)(); });
     return button;
 }
 
