@@ -16,7 +16,7 @@ void AdsManager::Awake() {
 
 bool AdsManager::IsRewardedAdAvailable() const {
     const AdvertisingService* service = AdvertisingService::TryCurrent();
-    return service && service->IsInitialized() && service->IsReady(RewardedPlacement);
+    return service && service->IsReady(RewardedPlacement);
 }
 
 void AdsManager::ShowRewardedAd(AdCallback callback) {

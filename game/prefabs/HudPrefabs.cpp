@@ -31,17 +31,28 @@
 
 namespace ng::Prefabs {
 
-namespace {
-
 GameObject* Widget(Scene& scene, GameObject* parent, std::string_view name) {
     return scene.CreateGameObject(std::string(name), parent);
 }
 
-Text* Label(Scene& scene, GameObject* parent, std::string_view name, std::string text = {}) {
+Text* Label(Scene& scene, GameObject* parent, std::string_view name, std::string text, float fontSize) {
     Text* label = Widget(scene, parent, name)->AddComponent<Text>();
     label->text = std::move(text);
+    label->fontSize = fontSize;
     return label;
 }
+
+Canvas* Window(Scene& scene, GameObject* parent, std::string_view name, int sortingOrder, Color backdrop) {
+    GameObject* object = Widget(scene, parent, name);
+    Canvas* canvas = object->AddComponent<Canvas>();
+    canvas->sortingOrder = sortingOrder;
+    canvas->modal = true;
+    object->AddComponent<Image>()->color = backdrop;
+    object->SetActive(false);
+    return canvas;
+}
+
+namespace {
 
 // A control on a dark panel with its caption, lighting up when pointed at.
 template <typename T>
@@ -87,17 +98,6 @@ Toggle* HudToggle(Scene& scene, GameObject* parent, std::string_view name, std::
     return toggle;
 }
 
-// A window drawn over the HUD; hidden until its owner opens it. While it shows, the
-// cursor is free and the keys move between its buttons.
-Canvas* Window(Scene& scene, GameObject* parent, std::string_view name, int sortingOrder) {
-    GameObject* object = Widget(scene, parent, name);
-    Canvas* canvas = object->AddComponent<Canvas>();
-    canvas->sortingOrder = sortingOrder;
-    canvas->modal = true;
-    object->AddComponent<Image>()->color = {0, 0, 0, 0.8f};
-    object->SetActive(false);
-    return canvas;
-}
 
 template <typename T>
 Handle<T> In(Scene& scene, std::string_view name) {

@@ -10,14 +10,17 @@
 // revive offer and the rewarded videos, wired to the HUD (built first when missing).
 
 #include "engine/core/Scene.h"
+#include "engine/render/Color.h"
 
 #include <string>
 #include <string_view>
 
 namespace ng {
 class Button;
+class Canvas;
 class RewardedVideoPanel;
-}
+class Text;
+} // namespace ng
 
 namespace ng::Prefabs {
 
@@ -50,6 +53,13 @@ inline constexpr std::string_view VideoPanel = "VideoPanel";
 inline constexpr std::string_view VideoCountdown = "VideoCountdown";
 inline constexpr std::string_view VideoSkipButton = "VideoSkipButton";
 } // namespace HudNames
+
+// The pieces every screen is built of: a bare widget, a line of text, and a window drawn
+// over the rest, hidden until its owner opens it; while it shows, the cursor is free and
+// the keys move between its buttons.
+GameObject* Widget(Scene& scene, GameObject* parent, std::string_view name);
+Text* Label(Scene& scene, GameObject* parent, std::string_view name, std::string text = {}, float fontSize = 24);
+Canvas* Window(Scene& scene, GameObject* parent, std::string_view name, int sortingOrder, Color backdrop = {0, 0, 0, 0.8f});
 
 GameObject* Hud(Scene& scene);
 // A button as the HUD draws them: a dark backdrop that lights up under the pointer, with

@@ -5,7 +5,6 @@
 #include "game/core/GameSession.h"
 #include "game/core/MessageIds.h"
 #include "game/core/PreferenceKeys.h"
-#include "game/progress/NextVideoStore.h"
 #include "game/progress/StoreCatalog.h"
 
 #include <string>
@@ -14,7 +13,7 @@ namespace ng {
 
 void EncryptedValuesManager::Awake() {
     ObscuredStore& obscured = Storage::Current().Obscured();
-    if (GameSession::nextVideo.empty()) GameSession::nextVideo = NextVideoStore::Load();
+    if (GameSession::nextVideo.empty()) GameSession::nextVideo = obscured.GetString(ObscuredKeys::NextVideo);
     for (const StoreCatalog::MainItem& item : StoreCatalog::MainItems) {
         if (!item.owned->has_value()) *item.owned = obscured.GetInt(item.key, 0) == 1;
     }
@@ -29,6 +28,8 @@ void EncryptedValuesManager::UnlockProduct(std::string_view productId) {
     Storage::Current().Obscured().SetInt(item->key, 1);
 }
 
-void EncryptedValuesManager::SetNextVideoDate(std::string_view date) { NextVideoStore::Save(date); }
+void EncryptedValuesManager::SetNextVideoDate(std::string_view date) {
+    Storage::Current().Obscured().SetString(ObscuredKeys::NextVideo, date);
+}
 
 } // namespace ng

@@ -103,18 +103,13 @@ void StoreManager::UpdatePurchases() {
 
 void StoreManager::UnlockMapRow(size_t row) {
     if (row >= StoreCatalog::MapRowCount) return;
-    for (const Handle<GameObject>* hidden : {&Map1Padlock[row], &Map1lButtonBuy[row], &Map1ButtonBuyWithCoins[row]}) {
-        if (*hidden) (*hidden)->SetActive(false);
-    }
-    if (Map1lUnlockedLabel[row]) Map1lUnlockedLabel[row]->SetActive(true);
+    StoreRow{Map1Padlock[row], Map1lButtonBuy[row], Map1ButtonBuyWithCoins[row], Map1lUnlockedLabel[row]}.ShowUnlocked();
 }
 
 void StoreManager::MarkOwned(StoreItems item) {
     const StoreCatalog::MainItem& entry = StoreCatalog::Main(item);
     // Checked first: the refresh runs every frame and must not write the store every frame.
-    if (entry.owned->value_or(false)) return;
-    *entry.owned = true;
-    Storage::Current().Obscured().SetInt(entry.key, 1);
+    if (!entry.owned->value_or(false)) EncryptedValuesManager::UnlockProduct(entry.productId);
 }
 
 void StoreManager::MarkForestOwned() {

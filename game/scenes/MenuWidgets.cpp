@@ -8,17 +8,6 @@
 
 namespace ng::MenuWidgets {
 
-GameObject* Widget(Scene& scene, GameObject* parent, std::string_view name) {
-    return scene.CreateGameObject(std::string(name), parent);
-}
-
-Text* Label(Scene& scene, GameObject* parent, std::string_view name, std::string text, float fontSize) {
-    Text* label = Widget(scene, parent, name)->AddComponent<Text>();
-    label->text = std::move(text);
-    label->fontSize = fontSize;
-    return label;
-}
-
 Image* Coin(Scene& scene, GameObject* parent, std::string_view name, float size) {
     GameObject* coin = Widget(scene, parent, name);
     Image* face = coin->AddComponent<Image>();
@@ -33,14 +22,7 @@ Image* Coin(Scene& scene, GameObject* parent, std::string_view name, float size)
 }
 
 Canvas* Window(Scene& scene, GameObject* parent, std::string_view name, int sortingOrder) {
-    GameObject* object = Widget(scene, parent, name);
-    Canvas* canvas = object->AddComponent<Canvas>();
-    canvas->sortingOrder = sortingOrder;
-    canvas->modal = true;
-    // Opaque: the menu's bright title would show through its rows otherwise.
-    object->AddComponent<Image>()->color = {0.01f, 0.01f, 0.02f, 1};
-    object->SetActive(false);
-    return canvas;
+    return Prefabs::Window(scene, parent, name, sortingOrder, {0.01f, 0.01f, 0.02f, 1});
 }
 
 void SetCloseButton(Canvas* window, Button* close) { window->cancelButton = Handle<Button>(close); }

@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Color.h"
 #include "engine/ui/Button.h"
+#include "game/prefabs/HudPrefabs.h"
 
 #include <string>
 #include <string_view>
@@ -27,11 +28,12 @@ inline constexpr Color Dim{0.7f, 0.7f, 0.72f, 1};
 inline constexpr Color Owned{0.45f, 0.9f, 0.5f, 1};
 inline constexpr Color Warning{1, 0.35f, 0.3f, 1};
 
-GameObject* Widget(Scene& scene, GameObject* parent, std::string_view name);
-Text* Label(Scene& scene, GameObject* parent, std::string_view name, std::string text, float fontSize = 24);
+using Prefabs::Label;
+using Prefabs::Widget;
 // A coin: a yellow disc as well as plain quads can draw one.
 Image* Coin(Scene& scene, GameObject* parent, std::string_view name, float size);
-// A modal window over the whole screen, hidden; its close button is pressed by Back.
+// A modal window over the whole screen, hidden; opaque, or the menu's bright title would
+// show through its rows. Its close button is pressed by Back.
 Canvas* Window(Scene& scene, GameObject* parent, std::string_view name, int sortingOrder = 10);
 void SetCloseButton(Canvas* window, Button* close);
 

@@ -42,7 +42,7 @@ GameObject* Group(Scene& scene, GameObject* parent, const char* name, UiPoint an
 
 Text* Line(Scene& scene, GameObject* parent, const char* name, std::string text, float fontSize, UiPoint size, UiPoint offset,
            Color color = Color::White(), UiPoint anchor = Centre) {
-    Text* label = MenuWidgets::Label(scene, parent, name, std::move(text), fontSize);
+    Text* label = Prefabs::Label(scene, parent, name, std::move(text), fontSize);
     label->color = color;
     Place(&label->gameObject(), anchor, size, offset);
     return label;
