@@ -5,11 +5,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <optional>
 #include <set>
 #include <unordered_map>
+#include <vector>
 
 namespace ng {
 namespace {
@@ -43,33 +46,50 @@ bool IsValidCode(std::string_view code) {
     return true;
 }
 
+// Adds the terms of one file to `table`; false when the file cannot be read as a table.
+bool MergeFile(const std::filesystem::path& file, TermTable& table) {
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream) return false;
+    nlohmann::json parsed = nlohmann::json::parse(stream, nullptr, false);
+    if (parsed.is_discarded() || !parsed.is_object()) {
+        Log::Error("localization: " + file.string() + " is not a JSON object of terms; ignoring it");
+        return false;
+    }
+    table.reserve(table.size() + parsed.size());
+    for (auto& [term, text] : parsed.items()) {
+        if (!text.is_string()) {
+            Log::Warning("localization: term '" + term + "' in " + file.string() + " is not text; ignoring it");
+            continue;
+        }
+        if (!table.emplace(term, text.get<std::string>()).second) {
+            Log::Warning("localization: term '" + term + "' in " + file.string() + " is given twice; keeping the first");
+        }
+    }
+    return true;
+}
+
+// A language's table is `<code>.json` and every `<code>/*.json` beside it, in name order,
+// so each screen can keep its words in a file of its own.
 TermTable LoadTable(std::string_view code) {
     TermTable table;
     if (!IsValidCode(code)) {
         Log::Error("localization: '" + std::string(code) + "' is not a language code");
         return table;
     }
-    std::filesystem::path file = ContentFolder::Get() / "localization" / (std::string(code) + ".json");
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) {
+    const std::filesystem::path folder = ContentFolder::Get() / "localization";
+    bool found = MergeFile(folder / (std::string(code) + ".json"), table);
+    std::error_code error;
+    std::vector<std::filesystem::path> parts;
+    for (const auto& entry : std::filesystem::directory_iterator(folder / std::string(code), error)) {
+        if (entry.path().extension() == ".json") parts.push_back(entry.path());
+    }
+    std::sort(parts.begin(), parts.end());
+    for (const auto& part : parts) found = MergeFile(part, table) || found;
+    if (!found) {
         // Only the fallback table is required; another language may simply not be shipped.
-        std::string message = "localization: no table for '" + std::string(code) + "' at " + file.string();
+        std::string message = "localization: no table for '" + std::string(code) + "' in " + folder.string();
         if (code == Localization::FallbackLanguage) Log::Error(message);
         else Log::Warning(message + "; using English");
-        return table;
-    }
-    nlohmann::json parsed = nlohmann::json::parse(stream, nullptr, false);
-    if (parsed.is_discarded() || !parsed.is_object()) {
-        Log::Error("localization: " + file.string() + " is not a JSON object of terms; ignoring it");
-        return table;
-    }
-    table.reserve(parsed.size());
-    for (auto& [term, text] : parsed.items()) {
-        if (!text.is_string()) {
-            Log::Warning("localization: term '" + term + "' in " + file.string() + " is not text; ignoring it");
-            continue;
-        }
-        table.emplace(term, text.get<std::string>());
     }
     return table;
 }

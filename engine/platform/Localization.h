@@ -1,5 +1,6 @@
 #pragma once
-// Player-facing text by term, from content/localization/<language>.json (a flat object of
+// Player-facing text by term, from content/localization/<language>.json and the files of
+// content/localization/<language>/ (flat objects of
 // term to text). A term missing from the chosen language falls back to English, and one
 // missing everywhere shows as the term itself, so a gap is visible but never blank.
 // Main-thread only, like the UI that shows the text.

@@ -87,7 +87,7 @@ TEST(ContentFolderTest, OverrideThenEnvironmentThenTheSourceTree) {
     test::ScopedEnvironment environment;
     environment.Set("NIGHTGLASS_CONTENT_DIR", std::nullopt);
     std::filesystem::path built = ContentFolder::Get();
-    EXPECT_TRUE(std::filesystem::exists(built / "localization" / "en.json")) << built;
+    EXPECT_TRUE(std::filesystem::exists(built / "localization" / "en" / "core.json")) << built;
 
     environment.Set("NIGHTGLASS_CONTENT_DIR", "/opt/nightglass/content");
     EXPECT_EQ(ContentFolder::Get(), "/opt/nightglass/content");
