@@ -8,7 +8,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/AdvertisingService.h"
 #include "engine/ui/UiEventSystem.h"
-#include "game/core/GameSession.h"
+#include "game/frontend/StartupOptions.h"
 #include "game/scenes/LevelCatalog.h"
 
 namespace ng {
@@ -24,7 +24,7 @@ GameServices::GameServices(AudioBackendKind audioKind, std::unique_ptr<InputBack
     audio = std::make_unique<AudioManager>(e, CreateAudioBackend(audioKind));
     LoadBuiltinSounds(*audio);
     ads = std::make_unique<AdvertisingService>(e);
-    audio->SetMasterVolume(GameSession::MusicVolume());
+    StartupOptions::Apply(*audio); // the keys, the volumes and the brightness the player chose
     levelNames = LevelCatalog::RegisterAll(*sceneManager);
 }
 

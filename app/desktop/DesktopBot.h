@@ -1,8 +1,11 @@
 #pragma once
-// A bot at the controls of the window, for watching a run play itself: it takes over
-// when its level is the active scene and lets go once the level is left.
+// A bot at the controls of the window, for watching a run play itself: it takes the
+// controls when its level is the active scene and, once the level is left, hands them
+// back to the player, so the screens after the run answer the mouse, the keys and the
+// gamepad.
 
 #include "bot/Bot.h"
+#include "desktop/DesktopControls.h"
 #include "game/scenes/LoadedLevel.h"
 
 #include <memory>
@@ -17,14 +20,15 @@ namespace ng::desktop {
 
 class DesktopBot {
 public:
-    DesktopBot(GameServices& services, ScriptedInput& input, BotMode mode, std::string levelName);
+    // `controls` must have a bot's input.
+    DesktopBot(GameServices& services, DesktopControls& controls, BotMode mode, std::string levelName);
 
     // One frame of play before the engine steps.
     void Step(float deltaTime);
 
 private:
     GameServices& services;
-    ScriptedInput& input;
+    DesktopControls& controls;
     BotMode mode;
     std::string levelName;
     std::shared_ptr<const LoadedLevel> level;

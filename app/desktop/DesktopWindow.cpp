@@ -1,5 +1,7 @@
 #include "desktop/DesktopWindow.h"
 
+#include "engine/core/Log.h"
+
 #include <epoxy/gl.h>
 
 #include <cstdlib>
@@ -19,6 +21,8 @@ DesktopWindow::DesktopWindow(const WindowSettings& settings) {
         return;
     }
     videoStarted = true;
+    // SDL holds the screen saver off from the start; the game does so only while a level asks.
+    SDL_EnableScreenSaver();
     if (const std::string_view driver = SDL_GetCurrentVideoDriver(); !std::getenv("SDL_VIDEODRIVER") &&
                                                                      (driver == "offscreen" || driver == "dummy")) {
         NoDisplayError("SDL found only its " + std::string(driver) + " driver");
@@ -31,9 +35,16 @@ DesktopWindow::DesktopWindow(const WindowSettings& settings) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (!settings.windowed) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
-                              settings.height, flags);
+    fullscreen = !settings.windowed;
+    windowedWidth = settings.width;
+    windowedHeight = settings.height;
+    SDL_Rect place{static_cast<int>(SDL_WINDOWPOS_CENTERED), static_cast<int>(SDL_WINDOWPOS_CENTERED), settings.width, settings.height};
+    if (fullscreen) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        // Made as large as the display: without a window manager nobody would grow it.
+        if (SDL_GetDisplayBounds(0, &place) != 0) place = {0, 0, settings.width, settings.height};
+    }
+    window = SDL_CreateWindow(settings.title.c_str(), place.x, place.y, place.w, place.h, flags);
     if (!window) {
         error = std::string("cannot open the window: ") + SDL_GetError();
         return;
@@ -50,10 +61,45 @@ DesktopWindow::DesktopWindow(const WindowSettings& settings) {
         context = nullptr;
         return;
     }
+    SetSwapInterval(settings.vsync);
+    RefreshSize();
+}
+
+void DesktopWindow::SetSwapInterval(bool vsync) {
     // Adaptive sync when the driver has it, plain vsync otherwise.
-    if (settings.vsync && SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
-    if (!settings.vsync) SDL_GL_SetSwapInterval(0);
-    RefreshPixelSize();
+    if (vsync && SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+    if (!vsync) SDL_GL_SetSwapInterval(0);
+}
+
+void DesktopWindow::SetDisplayMode(bool fullscreenWanted, bool vsync) {
+    SetSwapInterval(vsync);
+    if (fullscreenWanted == fullscreen) return;
+    fullscreen = fullscreenWanted;
+    if (fullscreen) {
+        SDL_GetWindowSize(window, &windowedWidth, &windowedHeight);
+        // Placed over the display first: SDL ignores a size asked for while fullscreen,
+        // and a window manager that does not honour the state would leave it as it was.
+        if (SDL_Rect bounds; SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &bounds) == 0) {
+            SDL_SetWindowPosition(window, bounds.x, bounds.y);
+            SDL_SetWindowSize(window, bounds.w, bounds.h);
+        }
+        if (SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+            Log::Warning(std::string("display mode: fullscreen refused: ") + SDL_GetError());
+        }
+    } else {
+        SDL_SetWindowFullscreen(window, 0);
+        SDL_SetWindowSize(window, windowedWidth, windowedHeight);
+        SDL_SetWindowPosition(window, static_cast<int>(SDL_WINDOWPOS_CENTERED), static_cast<int>(SDL_WINDOWPOS_CENTERED));
+    }
+    RefreshSize();
+}
+
+void DesktopWindow::KeepAwake(bool wanted) {
+    if (wanted == awake) return;
+    awake = wanted;
+    if (awake) SDL_DisableScreenSaver();
+    else SDL_EnableScreenSaver();
+    Log::Info(awake ? "display: kept awake (no screen saver)" : "display: may sleep as the system says");
 }
 
 bool DesktopWindow::HasDisplay() {
@@ -77,19 +123,22 @@ DesktopWindow::~DesktopWindow() {
     if (videoStarted) SDL_Quit(); // also lets go of the desktop bus SDL talks to
 }
 
-void DesktopWindow::RefreshPixelSize() { SDL_GL_GetDrawableSize(window, &pixelWidth, &pixelHeight); }
+void DesktopWindow::RefreshSize() {
+    SDL_GetWindowSize(window, &pointWidth, &pointHeight);
+    SDL_GL_GetDrawableSize(window, &pixelWidth, &pixelHeight);
+}
 
 bool DesktopWindow::PumpEvents(SdlEventListener* listener) {
     bool open = true;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) open = false;
-        if (event.type == SDL_WINDOWEVENT &&
-            (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_RESIZED)) {
-            RefreshPixelSize();
-        }
+        // Mouse events later in the queue are measured on the size this one brings.
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) RefreshSize();
         if (listener) listener->OnSdlEvent(event);
     }
+    // Also after a change that came with no event of its own (a move to a display of another density).
+    RefreshSize();
     return open;
 }
 

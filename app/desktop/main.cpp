@@ -7,7 +7,10 @@
 #include "app/common/GameServices.h"
 #include "desktop/DesktopActs.h"
 #include "desktop/DesktopBot.h"
+#include "desktop/DesktopCaptures.h"
+#include "desktop/DesktopControls.h"
 #include "desktop/DesktopOptions.h"
+#include "desktop/DesktopUiText.h"
 #include "desktop/DesktopWindow.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -21,7 +24,10 @@
 #include "engine/ui/UiEventSystem.h"
 #include "engine/ui/UiGatherer.h"
 #include "game/core/GameSession.h"
-#include "game/scenes/StandInScreens.h"
+#include "game/frontend/DisplayOptions.h"
+#include "game/frontend/MenuChoice.h"
+#include "game/frontend/MyScenes.h"
+#include "game/scenes/Screens.h"
 
 #include <epoxy/gl.h>
 #include <sched.h>
@@ -69,10 +75,22 @@ std::string FontPath(const desktop::DesktopOptions& options) {
     return gl::DefaultFontPath;
 }
 
+// The run the command line chose, put into the session by the menu's rules. False (the
+// reason printed) when the menu would refuse it.
+bool ApplyRunChoice(const desktop::DesktopOptions& options) {
+    std::string error;
+    if (MenuChoice::Apply({options.level, options.enemy, options.mode, options.difficulty}, error)) return true;
+    std::fprintf(stderr, "nightglass: %s\n", error.c_str());
+    return false;
+}
+
 int Run(const desktop::DesktopOptions& options, const std::string& fontPath) {
     // Fixed frames run as fast as they can: no waiting for the display's refresh.
     const bool fixedFrames = options.frames > 0;
-    desktop::DesktopWindow window({"Nightglass", options.windowed, options.width, options.height, !fixedFrames});
+    // The display option the player chose, unless the command line says otherwise.
+    const bool fullscreen = options.displayGiven ? !options.windowed : DisplayOptions::Fullscreen();
+    const auto vsyncWanted = [fixedFrames](bool vsync) { return vsync && !fixedFrames; };
+    desktop::DesktopWindow window({"Nightglass", !fullscreen, options.width, options.height, vsyncWanted(DisplayOptions::Vsync())});
     if (!window.Ok()) {
         std::fprintf(stderr, "nightglass: %s\n", window.Error().c_str());
         return window.NoDisplay() ? 2 : 1;
@@ -82,34 +100,48 @@ int Run(const desktop::DesktopOptions& options, const std::string& fontPath) {
         std::fprintf(stderr, "nightglass: the shaders did not build (see the log)\n");
         return 1;
     }
-    // Keyboard, mouse, gamepad and touch come from the window's events, unless a bot plays.
-    int pointWidth = 0, pointHeight = 0;
-    SDL_GetWindowSize(window.Handle(), &pointWidth, &pointHeight);
-    auto sdlInput = std::make_unique<SdlInput>(pointWidth, pointHeight);
-    sdlInput->SetDrawableSize(window.PixelWidth(), window.PixelHeight());
-    InputEvents eventListener(*sdlInput);
-    auto scriptedInput = std::make_unique<ScriptedInput>();
-    ScriptedInput& botInput = *scriptedInput;
-    SdlInput& playerInput = *sdlInput;
+    // Keyboard, mouse, gamepad and touch come from the window's events; a bot's input
+    // stands in for them while it plays.
     const bool botPlays = !options.bot.empty();
+    auto controlsOwned = std::make_unique<desktop::DesktopControls>(std::make_unique<SdlInput>(window.PointWidth(), window.PointHeight()),
+                                                                     botPlays ? std::make_unique<ScriptedInput>() : nullptr);
+    desktop::DesktopControls& controls = *controlsOwned;
+    SdlInput& playerInput = controls.Player();
+    playerInput.SetDrawableSize(window.PixelWidth(), window.PixelHeight());
+    InputEvents eventListener(playerInput);
     Random::Seed(static_cast<uint32_t>(options.seed));
 
-    GameServices services(AudioBackendKind::OpenAL,
-                          botPlays ? std::unique_ptr<InputBackend>(std::move(scriptedInput)) : std::move(sdlInput));
-    // Leaving the window pauses the run, as going to the background does on a phone.
-    if (!botPlays) playerInput.SetFocusListener([&services](bool focused) { services.engine().SendApplicationFocus(focused); });
-    std::optional<desktop::DesktopBot> bot;
-    if (botPlays) bot.emplace(services, botInput, BotModeNamed(options.bot).value_or(BotMode::Idle), options.scene);
+    GameServices services(AudioBackendKind::OpenAL, std::move(controlsOwned));
+    // Leaving the window pauses the run, as going to the background does on a phone; not
+    // while a bot plays, which the player only watches.
+    playerInput.SetFocusListener([&services, &controls](bool focused) {
+        if (!controls.BotPlays()) services.engine().SendApplicationFocus(focused);
+    });
+    // The options' fullscreen and vsync switches, carried out at once; the layout follows
+    // the new size from the next frame on.
+    Application::SetDisplayModeHandler(
+        [&window, vsyncWanted](bool fullscreenWanted, bool vsync) { window.SetDisplayMode(fullscreenWanted, vsyncWanted(vsync)); });
     RenderSystem rendering(services.engine(), renderer);
-    UiGatherer hud;
+    UiGatherer hud(fontPath);
     if (options.hud) rendering.SetUiSource(&hud);
-    Screens::RegisterStandIns(services.scenes());
-    if (!services.scenes().HasScene(options.scene)) {
-        std::fprintf(stderr, "nightglass: no scene named \"%s\"\n", options.scene.c_str());
+    desktop::DesktopCaptures captures(services.engine(), rendering, renderer, window); // pictures game code asks for
+    Screens::RegisterAll(services.scenes());
+    GameSession::LoadAtAppStart();
+    const bool runChosen = !options.level.empty() || !options.enemy.empty() || !options.mode.empty() || !options.difficulty.empty();
+    if (runChosen && !ApplyRunChoice(options)) return 3;
+    // A chosen run starts through the loading screen, as the menu's would.
+    const std::string firstScene = runChosen && !options.sceneGiven ? std::string(MyScenes::LOADING) : options.scene;
+    if (!services.scenes().HasScene(firstScene)) {
+        std::fprintf(stderr, "nightglass: no scene named \"%s\"\n", firstScene.c_str());
         return 2;
     }
-    GameSession::LoadAtAppStart();
-    services.scenes().LoadSceneNow(options.scene);
+    std::optional<desktop::DesktopBot> bot;
+    if (botPlays) {
+        const std::string botLevel = runChosen ? std::string(ToString(GameSession::level)) : options.scene;
+        bot.emplace(services, controls, BotModeNamed(options.bot).value_or(BotMode::Idle), botLevel);
+    }
+    desktop::DesktopActs acts(options.acts, window.Handle());
+    services.scenes().LoadSceneNow(firstScene);
 
     double framesMs = 0;
     int frames = 0;
@@ -117,17 +149,21 @@ int Run(const desktop::DesktopOptions& options, const std::string& fontPath) {
     if (options.stats) frameTimes.reserve(fixedFrames ? static_cast<size_t>(options.frames) : 1u << 16);
     auto last = Clock::now();
     while (!Application::QuitRequested()) {
-        if (!window.PumpEvents(botPlays ? nullptr : &eventListener)) break;
+        if (!window.PumpEvents(&eventListener)) break;
         const auto start = Clock::now();
         const double step = fixedFrames ? FixedStep : std::min(LongestStep, std::chrono::duration<double>(start - last).count());
         last = start;
+        // The picture, the interface's layout and the mouse all follow the window as it is now.
         rendering.SetSurfaceSize(window.PixelWidth(), window.PixelHeight());
         Application::SetScreenSize(window.PixelWidth(), window.PixelHeight());
-        desktop::RunDueActs(options.acts, frames, services.engine());
+        playerInput.SetWindowSize(window.PointWidth(), window.PointHeight());
+        playerInput.SetDrawableSize(window.PixelWidth(), window.PixelHeight());
+        window.KeepAwake(Application::GetNeverSleep());
+        acts.Run(frames, services.engine());
         if (bot) bot->Step(static_cast<float>(step));
         services.engine().Step(step);
         ++frames;
-        const bool lastFrame = fixedFrames && frames >= options.frames;
+        const bool lastFrame = (fixedFrames && frames >= options.frames) || acts.QuitDue();
         if (lastFrame && !options.screenshot.empty()) {
             std::vector<uint8_t> pixels;
             gl::ReadPixels(window.PixelWidth(), window.PixelHeight(), pixels);
@@ -138,6 +174,10 @@ int Run(const desktop::DesktopOptions& options, const std::string& fontPath) {
         framesMs += frameMs;
         if (options.stats) frameTimes.push_back(static_cast<float>(frameMs));
         if (lastFrame) break;
+    }
+    if (std::string error; !options.uiText.empty() && !desktop::WriteUiText(options.uiText, rendering.LastFrame(), error)) {
+        std::fprintf(stderr, "nightglass: %s\n", error.c_str());
+        return 1;
     }
     if (options.stats && frames > 0) {
         const auto* driver = reinterpret_cast<const char*>(glGetString(GL_RENDERER));

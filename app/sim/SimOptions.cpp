@@ -1,6 +1,7 @@
 #include "sim/SimOptions.h"
 
 #include "bot/Bot.h"
+#include "sim/Flows.h"
 
 #include <charconv>
 
@@ -48,6 +49,13 @@ const std::string& SimUsage() {
            "  --revive CHOICE      what the bot does when offered a revive: watch or cancel (default watch)\n"
            "  --menu               open the menu (the daily streak is paid there) and report it\n"
            "  --buy PRODUCT        buy a product with coins in the menu's store and report the result\n"
+           "  --flow NAME          walk the scene chain pressing its buttons: first-start (a new install:\n"
+           "                       consent, introduction, a run, the ending, the results, the menu),\n"
+           "                       menu-to-win or menu-to-over (the menu's Play to a won or lost run and\n"
+           "                       back); exits 0 when the chain reached its end. Without --data-dir it\n"
+           "                       starts from an empty data folder of its own\n"
+           "  --menu-choice LIST   the run by the menu's rules, e.g. level=Mansion,enemy=Charlie,mode=STANDARD,\n"
+           "                       difficulty=Hard (any of them); a locked or unknown choice exits 3\n"
            "  --validate NAME      check a level and exit (0 when it is sound)\n"
            "  --data-dir DIR       where preferences and logs are kept\n"
            "  --trace NAME         log the state changes of the named object\n"
@@ -82,6 +90,13 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, 
             options.menu = true;
         } else if (arg == "--no-walk") {
             options.walk = false;
+        } else if (arg == "--flow") {
+            if (!value()) return std::nullopt;
+            if (!FlowNamed(text)) return bad("first-start, menu-to-win or menu-to-over");
+            options.flow = text;
+        } else if (arg == "--menu-choice") {
+            if (!value()) return std::nullopt;
+            options.menuChoice = text;
         } else if (arg == "--level" || arg == "--validate" || arg == "--data-dir" || arg == "--trace" || arg == "--buy") {
             if (!value()) return std::nullopt;
             if (arg == "--buy") options.buy = text;
@@ -122,10 +137,14 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, 
             return std::nullopt;
         }
     }
+    if (!options.flow.empty() && !options.menuChoice.empty()) {
+        error = "--menu-choice plays a run of its own; a --flow chooses its run in the menu";
+        return std::nullopt;
+    }
     // A bot's run to the exit takes a good while; a tour is done in two minutes.
     // Runs are reproducible: the network answers the same whatever the machine's is.
     if (!options.world.online) options.world.online = true;
-    if (options.maxSeconds <= 0) options.maxSeconds = options.bot.empty() ? 120.0 : 1800.0;
+    if (options.maxSeconds <= 0) options.maxSeconds = options.bot.empty() && options.flow.empty() ? 120.0 : 1800.0;
     return options;
 }
 

@@ -28,6 +28,8 @@ struct SimOptions {
     std::string revive = "watch";   // what the bot does with the revive offer: "watch" or "cancel"
     bool menu = false;              // open the menu instead of a level and report what it shows
     std::string buy;                // a product to buy in the menu's store instead of playing
+    std::string flow;               // a walk through the scene chain: first-start, menu-to-win, menu-to-over
+    std::string menuChoice;         // "level=Mansion,enemy=Charlie,...": the run, chosen by the menu's rules
     WorldOptions world;             // the day, the time and the network (online unless --offline)
     bool help = false;
     bool version = false;

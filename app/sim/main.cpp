@@ -1,6 +1,7 @@
 // nightglass-sim: loads a level headless at a fixed time step, plays it with a scripted
 // player as fast as the machine allows, and prints one JSON line with what happened.
-// With --validate it checks a level instead and exits 0 when the level is sound.
+// With --validate it checks a level instead and exits 0 when the level is sound; with
+// --flow it walks the scene chain pressing the screens' buttons (sim/Flows.h).
 
 #include "app/common/GameServices.h"
 #include "app/common/WorldOptions.h"
@@ -11,20 +12,21 @@
 #include "engine/navigation/NavMesh.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/Storage.h"
 #include "game/core/GameSession.h"
-#include "engine/physics/PhysicsWorld.h"
+#include "game/frontend/MenuChoice.h"
 #include "game/player/PlayerManager.h"
-#include "game/run/MoneyBagsManager.h"
 #include "game/scenes/LevelCatalog.h"
 #include "game/scenes/LevelNavigation.h"
 #include "game/scenes/LevelSceneBuilder.h"
 #include "game/scenes/LevelValidator.h"
-#include "game/scenes/StandInScreens.h"
+#include "game/scenes/Screens.h"
 #include "game/world/FloorManager.h"
-#include "bot/Bot.h"
 #include "bot/PathWalker.h"
-#include "bot/PlacesToLook.h"
+#include "sim/BotRun.h"
+#include "sim/Flows.h"
 #include "sim/MenuVisit.h"
+#include "sim/ScreenPresser.h"
 #include "sim/SimOptions.h"
 #include "sim/Standing.h"
 
@@ -34,16 +36,15 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <iostream>
+#include <optional>
 
 namespace {
 
 using namespace ng;
 using Clock = std::chrono::steady_clock;
-
-double MillisecondsSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
 
 int Validate(GameServices& services, const std::string& name) {
     const auto level = LevelCatalog::Find(name);
@@ -94,19 +95,9 @@ std::vector<Vector3> TourTargets(const LoadedLevel& level, Vector3 start) {
 }
 
 
-struct RunFigures {
-    int64_t frames = 0;
-    double wallMs = 0;
-};
-
-bool KeepGoing(const GameServices& services, const sim::SimOptions& options, int64_t frames, const std::string& level) {
-    return Time::timeSinceLevelLoad() + 1e-9 < options.maxSeconds && (options.frames == 0 || frames < options.frames) &&
-           !Application::QuitRequested() && const_cast<GameServices&>(services).scenes().ActiveSceneName() == level;
-}
-
 // The scripted tour: up to the top floor and back down to the exit, no bot decisions.
-RunFigures Tour(GameServices& services, const LoadedLevel& level, ScriptedInput& input, const sim::SimOptions& options,
-                nlohmann::ordered_json& result) {
+sim::RunFigures Tour(GameServices& services, const LoadedLevel& level, ScriptedInput& input, const sim::SimOptions& options,
+                     const std::string& levelScene, nlohmann::ordered_json& result) {
     FirstPersonController* player = PlayerManager::Instance()->playerHandler();
     PathWalker walker(input, services.navMesh());
     std::vector<Vector3> targets;
@@ -116,9 +107,9 @@ RunFigures Tour(GameServices& services, const LoadedLevel& level, ScriptedInput&
     double walked = 0;
     int floorsVisited = 0;
     Vector3 last = player ? player->transform().Position() : Vector3{};
-    RunFigures figures;
+    sim::RunFigures figures;
     const auto start = Clock::now();
-    while (KeepGoing(services, options, figures.frames, options.level)) {
+    while (sim::KeepGoing(services, options, figures.frames, levelScene)) {
         if (player && reached < targets.size() && walker.Step(*player, static_cast<float>(options.step))) {
             if (++reached < targets.size()) walker.SetTarget(targets[reached]);
         }
@@ -132,7 +123,7 @@ RunFigures Tour(GameServices& services, const LoadedLevel& level, ScriptedInput&
         }
         if (options.walk && !targets.empty() && reached == targets.size()) break;
     }
-    figures.wallMs = MillisecondsSince(start);
+    figures.wallMs = sim::MillisecondsSince(start);
     result["gameSeconds"] = Time::timeSinceLevelLoad();
     result["objects"] = LevelSceneBuilder::LastBuild().objects;
     result["tourTargets"] = targets.size();
@@ -142,59 +133,99 @@ RunFigures Tour(GameServices& services, const LoadedLevel& level, ScriptedInput&
     return figures;
 }
 
-RunFigures PlayWithBot(GameServices& services, const LoadedLevel& level, ScriptedInput& input, const sim::SimOptions& options,
-                       nlohmann::ordered_json& result) {
-    const BotMode mode = BotModeNamed(options.bot).value_or(BotMode::Idle);
-    Bot bot(mode, options.revive == "cancel" ? ReviveChoice::Cancel : ReviveChoice::Watch, input, services.navMesh(),
-            PhysicsWorld::Current());
-    bot.Begin(PlacesToLook(level, services.navMesh()));
-    int bagsToCollect = 0;
-    double runTime = 0;
-    RunFigures figures;
-    const auto start = Clock::now();
-    while (KeepGoing(services, options, figures.frames, options.level)) {
-        bot.Step(static_cast<float>(options.step));
-        services.engine().Step(options.step);
-        ++figures.frames;
-        if (services.scenes().ActiveSceneName() == options.level) {
-            bagsToCollect = MoneyBagsManager::Instance()->bagsToCollect;
-            runTime = Time::timeSinceLevelLoad();
-        }
-    }
-    figures.wallMs = MillisecondsSince(start);
-    const BotReport& report = bot.Report();
-    const bool left = services.scenes().ActiveSceneName() != options.level;
-    result["bot"] = options.bot;
-    result["outcome"] = report.escaped ? "escaped" : (report.caughtCount > report.revived || (left && report.caughtCount > 0)) ? "caught" : "timeout";
-    result["bags"] = GameSession::bagsCollectedThisRun;
-    result["bagsToCollect"] = bagsToCollect;
-    result["runTime"] = report.escaped ? static_cast<double>(GameSession::runTime) : runTime;
-    result["eyesCollected"] = GameSession::eyesCollectedThisRun;
-    result["eyesUsed"] = report.eyesUsed;
-    result["chased"] = report.chased;
-    result["caughtCount"] = report.caughtCount;
-    result["reviveOffered"] = report.reviveOffered;
-    result["revived"] = report.revived;
-    return figures;
-}
-
-bool IsWhereARunEnds(const std::string& scene) { return scene == "Win" || scene == "Over" || scene == "Menu"; }
-
-// After the level is left, the scenes in between (the story ending, the stop) forward on
-// their own; the run is over once the results, the game over or the menu has started.
-void FollowToTheEnd(GameServices& services, const sim::SimOptions& options, nlohmann::ordered_json& result) {
-    const std::string& level = options.level;
+// After the level is left, the scenes in between (the story's ending, the stop) are
+// pressed on; the run is over once the results, the game over or the menu has started.
+void FollowToTheEnd(GameServices& services, ScriptedInput& input, const sim::SimOptions& options, const std::string& level,
+                    nlohmann::ordered_json& result) {
     if (services.scenes().ActiveSceneName() != level) {
-        const int limit = static_cast<int>(30.0 / options.step); // the stops take a few seconds at most
-        for (int frame = 0; frame < limit && !IsWhereARunEnds(services.scenes().ActiveSceneName()); ++frame) {
-            services.engine().Step(options.step);
-        }
+        sim::ScreenPresser presser(input);
+        presser.LetGo();
+        sim::PressOnToTheEnd(services, presser, options.step, 60); // the stops take seconds at most
         // Its first frames: the components have started and paid what they pay.
         for (int frame = 0; frame < 3; ++frame) services.engine().Step(options.step);
     }
     result["endScene"] = services.scenes().ActiveSceneName();
 }
+
+// A fresh data folder of the flow's own, removed when the simulator is done.
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "nightglass-flow-XXXXXX").string();
+        if (mkdtemp(pattern.data())) path = pattern;
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        if (!path.empty()) std::filesystem::remove_all(path, ignored);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    const std::string& Path() const { return path; }
+
+private:
+    std::string path;
+};
+
 } // namespace
+
+// The run of the command line: its choices (the menu's rules for --menu-choice), the level
+// played by the tour or a bot, followed to its end, and the JSON line.
+int PlayRun(GameServices& services, ScriptedInput& input, const sim::SimOptions& options) {
+    if (!options.menuChoice.empty()) {
+        std::string error;
+        const auto choice = MenuChoice::Parse(options.menuChoice, error);
+        if (!choice || !MenuChoice::Apply(*choice, error)) {
+            std::fprintf(stderr, "nightglass-sim: %s\n", error.c_str());
+            return 3;
+        }
+    } else {
+        GameSession::level = Parse<Level>(options.level).value_or(GameSession::level);
+        GameSession::difficulty = options.difficulty;
+        GameSession::enemy = options.enemy;
+        GameSession::mode = options.mode;
+    }
+    const std::string levelScene = options.menuChoice.empty() ? options.level : std::string(ToString(GameSession::level));
+    const auto level = LevelCatalog::Find(levelScene);
+    if (!level) {
+        std::fprintf(stderr, "nightglass-sim: no level named \"%s\"\n", levelScene.c_str());
+        return 2;
+    }
+    const sim::Standing before = sim::Standing::Read(GameSession::difficulty, GameSession::enemy);
+    const auto loadStart = Clock::now();
+    services.scenes().LoadSceneNow(levelScene);
+    const double loadMs = sim::MillisecondsSince(loadStart);
+
+    nlohmann::ordered_json result;
+    result["level"] = levelScene;
+    result["difficulty"] = ToString(GameSession::difficulty);
+    result["enemy"] = ToString(GameSession::enemy);
+    result["mode"] = ToString(GameSession::mode);
+    result["seed"] = options.seed;
+    const sim::RunFigures figures = options.bot.empty() ? Tour(services, *level, input, options, levelScene, result)
+                                                        : sim::PlayWithBot(services, *level, input, options, levelScene, result);
+    FollowToTheEnd(services, input, options, levelScene, result);
+    sim::ReportStanding(before, sim::Standing::Read(GameSession::difficulty, GameSession::enemy), result);
+    result["frames"] = figures.frames;
+    result["loadMs"] = loadMs;
+    result["navmeshPolygons"] = LevelSceneBuilder::LastBuild().navMesh.polygons;
+    result["navmeshMs"] = LevelSceneBuilder::LastBuild().navMesh.buildMilliseconds;
+    result["framesPerSecond"] = figures.wallMs > 0 ? static_cast<double>(figures.frames) * 1000.0 / figures.wallMs : 0.0;
+    std::cout << result.dump() << std::endl;
+    return 0;
+}
+
+int Simulate(const sim::SimOptions& options) {
+    auto scripted = std::make_unique<ScriptedInput>();
+    ScriptedInput& input = *scripted;
+    GameServices services(AudioBackendKind::Recording, std::move(scripted));
+    if (!options.validate.empty()) return Validate(services, options.validate);
+    // The whole scene chain: the simulator follows a run to its results or the menu.
+    Screens::RegisterAll(services.scenes());
+    GameSession::LoadAtAppStart();
+    if (!options.flow.empty()) return sim::RunFlow(services, input, options);
+    if (options.menu || !options.buy.empty()) return sim::VisitMenu(services, options);
+    return PlayRun(services, input, options);
+}
 
 int main(int argc, char** argv) {
     std::string error;
@@ -211,49 +242,22 @@ int main(int argc, char** argv) {
         std::printf("nightglass-sim %.*s\n", static_cast<int>(Application::Version().size()), Application::Version().data());
         return 0;
     }
+    // A flow starts on a new install unless it is given a data folder.
+    std::optional<ScratchFolder> scratch;
+    if (!options->flow.empty() && options->dataDir.empty()) {
+        scratch.emplace();
+        if (scratch->Path().empty()) {
+            std::fprintf(stderr, "nightglass-sim: no empty data folder could be made for the flow\n");
+            return 1;
+        }
+        DataFolder::SetOverride(scratch->Path());
+    }
     if (!options->dataDir.empty()) DataFolder::SetOverride(options->dataDir);
     ApplyWorldOptions(options->world);
     for (const std::string& name : options->trace) Log::EnableTrace(name);
     Log::SetConsoleLevel(options->trace.empty() ? LogLevel::Warning : LogLevel::Info); // traces are info lines
     Random::Seed(options->seed);
-
-    auto scripted = std::make_unique<ScriptedInput>();
-    ScriptedInput& input = *scripted;
-    GameServices services(AudioBackendKind::Recording, std::move(scripted));
-    if (!options->validate.empty()) return Validate(services, options->validate);
-
-    const auto level = LevelCatalog::Find(options->level);
-    if (!level) {
-        std::fprintf(stderr, "nightglass-sim: no level named \"%s\"\n", options->level.c_str());
-        return 2;
-    }
-    // The scenes around a run: the simulator follows a run to its results or the menu.
-    Screens::RegisterStandIns(services.scenes());
-    GameSession::LoadAtAppStart();
-    if (options->menu || !options->buy.empty()) return sim::VisitMenu(services, *options);
-    GameSession::difficulty = options->difficulty;
-    GameSession::enemy = options->enemy;
-    GameSession::mode = options->mode;
-    const sim::Standing before = sim::Standing::Read(options->difficulty, options->enemy);
-    const auto loadStart = Clock::now();
-    services.scenes().LoadSceneNow(options->level);
-    const double loadMs = MillisecondsSince(loadStart);
-
-    nlohmann::ordered_json result;
-    result["level"] = options->level;
-    result["difficulty"] = ToString(options->difficulty);
-    result["enemy"] = ToString(options->enemy);
-    result["mode"] = ToString(options->mode);
-    result["seed"] = options->seed;
-    const RunFigures figures = options->bot.empty() ? Tour(services, *level, input, *options, result)
-                                                    : PlayWithBot(services, *level, input, *options, result);
-    FollowToTheEnd(services, *options, result);
-    sim::ReportStanding(before, sim::Standing::Read(options->difficulty, options->enemy), result);
-    result["frames"] = figures.frames;
-    result["loadMs"] = loadMs;
-    result["navmeshPolygons"] = LevelSceneBuilder::LastBuild().navMesh.polygons;
-    result["navmeshMs"] = LevelSceneBuilder::LastBuild().navMesh.buildMilliseconds;
-    result["framesPerSecond"] = figures.wallMs > 0 ? static_cast<double>(figures.frames) * 1000.0 / figures.wallMs : 0.0;
-    std::cout << result.dump() << std::endl;
-    return 0;
+    const int status = Simulate(*options);
+    Storage::Close(); // before its folder goes
+    return status;
 }

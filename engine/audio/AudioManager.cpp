@@ -234,7 +234,35 @@ PlaySoundResult AudioManager::Start(std::string_view groupName, std::string_view
     backend->SetVoiceLoop(backendVoice, variation->settings.loop || voice->playlist);
     ApplyGain(*voice);
     backend->PlayVoice(backendVoice);
-    return {true, VoiceId{static_cast<uint32_t>(voice - voices.data()), voice->generation}};
+    const VoiceId started{static_cast<uint32_t>(voice - voices.data()), voice->generation};
+    ReportStart(*group, *variation, placement != Placement::Flat && !voice->playlist, position);
+    return {true, started};
+}
+
+void AudioManager::AddStartListener(SoundStartListener* added) {
+    if (added && std::find(startListeners.begin(), startListeners.end(), added) == startListeners.end()) {
+        startListeners.push_back(added);
+    }
+}
+
+void AudioManager::RemoveStartListener(SoundStartListener* removed) {
+    auto found = std::find(startListeners.begin(), startListeners.end(), removed);
+    if (found == startListeners.end()) return;
+    if (reportingStarts > 0) {
+        *found = nullptr; // swept once the listeners have all been told
+    } else {
+        startListeners.erase(found);
+    }
+}
+
+void AudioManager::ReportStart(const SoundGroup& group, const SoundVariation& variation, bool spatial, Vector3 position) {
+    if (startListeners.empty()) return;
+    const StartedSound sound{group.Name(), variation.name, spatial, spatial ? position : Vector3::Zero()};
+    ++reportingStarts;
+    for (size_t i = 0; i < startListeners.size(); ++i) {
+        if (SoundStartListener* told = startListeners[i]) told->OnSoundStarted(sound);
+    }
+    if (--reportingStarts == 0) std::erase(startListeners, nullptr);
 }
 
 ActiveVoice* AudioManager::FreeSlot() {

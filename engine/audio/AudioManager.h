@@ -16,6 +16,7 @@
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/PlaySoundResult.h"
 #include "engine/audio/SoundGroup.h"
+#include "engine/audio/SoundStartListener.h"
 #include "engine/core/Engine.h"
 
 #include <map>
@@ -102,6 +103,10 @@ public:
     void SetListenerTransform(Transform* transform);
     const GameObject* ListenerObject() const { return listener.Get(); }
 
+    // Listeners told of each sound as it starts (not owned; remove before destroying one).
+    void AddStartListener(SoundStartListener* told);
+    void RemoveStartListener(SoundStartListener* told);
+
     void Step(float deltaTime) override;
 
 private:
@@ -125,6 +130,7 @@ private:
     // True the first time a missing name comes up, so each is reported once.
     bool FirstWarning(std::string_view group, std::string_view variation);
     SoundGroup* Group(std::string_view name) const;
+    void ReportStart(const SoundGroup& group, const SoundVariation& variation, bool spatial, Vector3 position);
 
     struct NameLess {
         using is_transparent = void;
@@ -141,6 +147,8 @@ private:
     std::vector<ActiveVoice> voices;
     std::set<std::pair<std::string, std::string>, NameLess> warned;
     Handle<GameObject> listener;
+    std::vector<SoundStartListener*> startListeners; // a removed one is nulled while they are told
+    int reportingStarts = 0;
     uint64_t nextOrder = 1;
     float masterVolume = 1;
     float playlistVolume = 1;

@@ -48,6 +48,8 @@ bool Input::GetKeyDown(KeyCode key) { return State() && State()->KeyDown(key); }
 bool Input::GetKeyUp(KeyCode key) { return State() && State()->KeyUp(key); }
 bool Input::anyKey() { return State() && State()->AnyKey(); }
 bool Input::anyKeyDown() { return State() && State()->AnyKeyDown(); }
+bool Input::GetAction(ActionId action) { return State() && State()->Action(action); }
+bool Input::GetActionDown(ActionId action) { return State() && State()->ActionDown(action); }
 
 bool Input::GetMouseButton(int button) { return State() && State()->MouseButton(button); }
 bool Input::GetMouseButtonDown(int button) { return State() && State()->MouseButtonDown(button); }

@@ -2,10 +2,12 @@
 // What game code reads: the keys, buttons, axes and touches of this frame, from the
 // running input system. With no input system everything reads as untouched.
 //
-// Axes: "Horizontal" and "Vertical" (-1..1: WASD, arrows, d-pad, left stick), "Mouse X"
-// and "Mouse Y" (this frame's mouse motion, +y up, never scaled by frame time, plus the
-// right stick at a rate per second), "Mouse ScrollWheel".
+// Axes: "Horizontal" and "Vertical" (-1..1: the walk actions' keys, WASD unless rebound,
+// the arrows, d-pad, left stick), "Mouse X" and "Mouse Y" (this frame's mouse motion, +y
+// up, never scaled by frame time, plus the right stick at a rate per second),
+// "Mouse ScrollWheel".
 
+#include "engine/input/InputActions.h"
 #include "engine/input/KeyCode.h"
 #include "engine/input/Touch.h"
 #include "engine/input/Vector2.h"
@@ -24,6 +26,10 @@ public:
     static bool GetKeyUp(KeyCode key);
     static bool anyKey();
     static bool anyKeyDown();
+
+    // An action of the input system's table (InputActions): its key or gamepad button.
+    static bool GetAction(ActionId action);
+    static bool GetActionDown(ActionId action);
 
     // 0 left, 1 right, 2 middle.
     static bool GetMouseButton(int button);

@@ -39,14 +39,14 @@ float InputState::Ramp(float value, float target, float deltaTime) const {
 }
 
 float InputState::KeysHorizontal() const {
-    const bool right = Key(KeyCode::D) || Key(KeyCode::RightArrow) || Key(KeyCode::JoystickDpadRight);
-    const bool left = Key(KeyCode::A) || Key(KeyCode::LeftArrow) || Key(KeyCode::JoystickDpadLeft);
+    const bool right = Key(actions.Key(InputActions::MoveRight)) || Key(KeyCode::RightArrow) || Key(KeyCode::JoystickDpadRight);
+    const bool left = Key(actions.Key(InputActions::MoveLeft)) || Key(KeyCode::LeftArrow) || Key(KeyCode::JoystickDpadLeft);
     return (right ? 1.0f : 0.0f) - (left ? 1.0f : 0.0f);
 }
 
 float InputState::KeysVertical() const {
-    const bool forward = Key(KeyCode::W) || Key(KeyCode::UpArrow) || Key(KeyCode::JoystickDpadUp);
-    const bool back = Key(KeyCode::S) || Key(KeyCode::DownArrow) || Key(KeyCode::JoystickDpadDown);
+    const bool forward = Key(actions.Key(InputActions::MoveForward)) || Key(KeyCode::UpArrow) || Key(KeyCode::JoystickDpadUp);
+    const bool back = Key(actions.Key(InputActions::MoveBack)) || Key(KeyCode::DownArrow) || Key(KeyCode::JoystickDpadDown);
     return (forward ? 1.0f : 0.0f) - (back ? 1.0f : 0.0f);
 }
 
@@ -82,6 +82,14 @@ float InputState::Axis(InputAxis axis) const {
     case InputAxis::Vertical: return Mathf::Clamp(rampedVertical + left.y, -1.0f, 1.0f);
     default: return AxisRaw(axis);
     }
+}
+
+bool InputState::Action(ActionId action) const {
+    return !actions.Suspended() && (Key(actions.Key(action)) || Key(actions.PadButton(action)));
+}
+
+bool InputState::ActionDown(ActionId action) const {
+    return !actions.Suspended() && (KeyDown(actions.Key(action)) || KeyDown(actions.PadButton(action)));
 }
 
 bool InputState::BackDown() const {

@@ -2,6 +2,7 @@
 // The input of the current frame as the game reads it: what is held, what went down or
 // up this frame, and the named axes. Fed one backend snapshot per frame.
 
+#include "engine/input/InputActions.h"
 #include "engine/input/InputAxis.h"
 #include "engine/input/InputSettings.h"
 #include "engine/input/InputSnapshot.h"
@@ -38,12 +39,18 @@ public:
     // Escape, the gamepad's B, or the platform's back button, this frame.
     bool BackDown() const;
 
+    // The action's key or its gamepad button is held / went down this frame; never while
+    // the actions are suspended.
+    bool Action(ActionId action) const;
+    bool ActionDown(ActionId action) const;
+
     InputSettings settings;
+    InputActions actions;
 
 private:
     static bool Valid(KeyCode key) { return key > KeyCode::None && key < KeyCode::Count; }
     static bool Valid(int button) { return button >= 0 && button < InputSnapshot::MouseButtonCount; }
-    // WASD, the arrows and the d-pad, as -1, 0 or 1.
+    // The walk actions' keys, the arrows and the d-pad, as -1, 0 or 1.
     float KeysHorizontal() const;
     float KeysVertical() const;
     Vector2 PastDeadZone(Vector2 stick) const;

@@ -27,6 +27,7 @@ public:
 
     const InputState& State() const { return state; }
     InputSettings& Settings() { return state.settings; }
+    InputActions& Actions() { return state.actions; }
     InputBackend& Backend() { return *backend; }
 
     // What the game wants while playing: a locked cursor turns the view.

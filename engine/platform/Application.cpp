@@ -19,6 +19,8 @@ struct ApplicationState {
     int screenWidth = 1280, screenHeight = 720;
     bool neverSleep = false;
     Application::ToastPresenter toastPresenter;
+    std::optional<Application::DisplayMode> lastDisplayMode;
+    Application::DisplayModeHandler displayModeHandler;
 };
 
 ApplicationState& State() {
@@ -45,6 +47,16 @@ void Application::OpenURL(std::string_view url) {
 
 const std::string& Application::LastOpenedURL() { return State().lastOpenedUrl; }
 void Application::SetUrlOpener(UrlOpener opener) { State().urlOpener = std::move(opener); }
+
+void Application::RequestDisplayMode(bool fullscreen, bool vsync) {
+    ApplicationState& state = State();
+    Log::Info(std::string("display mode: ") + (fullscreen ? "fullscreen" : "windowed") + (vsync ? ", vsync" : ", no vsync"));
+    state.lastDisplayMode = DisplayMode{fullscreen, vsync};
+    if (state.displayModeHandler) state.displayModeHandler(fullscreen, vsync);
+}
+
+std::optional<Application::DisplayMode> Application::LastDisplayModeRequest() { return State().lastDisplayMode; }
+void Application::SetDisplayModeHandler(DisplayModeHandler handler) { State().displayModeHandler = std::move(handler); }
 
 void Application::Quit() {
     if (!State().quitRequested) Log::Info("quit requested");

@@ -5,6 +5,7 @@
 // presenter at startup. Main-thread only.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,13 @@ class Application {
 public:
     using UrlOpener = std::function<void(std::string_view url)>;
     using ToastPresenter = std::function<void(std::string_view text)>;
+    using DisplayModeHandler = std::function<void(bool fullscreen, bool vsync)>;
+
+    struct DisplayMode {
+        bool fullscreen = true;
+        bool vsync = true;
+        bool operator==(const DisplayMode&) const = default;
+    };
 
     // Mobile unless a backend says otherwise: the headless build plays the mobile flow.
     static RuntimePlatform GetPlatform();
@@ -32,6 +40,13 @@ public:
     static void OpenURL(std::string_view url);
     static const std::string& LastOpenedURL();
     static void SetUrlOpener(UrlOpener opener);
+
+    // Fullscreen or windowed, and waiting for the display's refresh: always logged and
+    // remembered, and handed to the handler when one is set (the desktop's window).
+    static void RequestDisplayMode(bool fullscreen, bool vsync);
+    // The last request since the start or Reset; nothing when none came.
+    static std::optional<DisplayMode> LastDisplayModeRequest();
+    static void SetDisplayModeHandler(DisplayModeHandler handler);
 
     // Asks the main loop to stop after the current frame.
     static void Quit();
@@ -54,8 +69,8 @@ public:
     static int ScreenHeight();
     static void SetScreenSize(int width, int height); // sizes below one pixel are ignored
 
-    // Back to the defaults above, with no opener or presenter, and the internet pinned
-    // reachable so that tests never depend on the machine's network (tests).
+    // Back to the defaults above, with no opener, presenter or display handler, and the
+    // internet pinned reachable so that tests never depend on the machine's network (tests).
     static void Reset();
 };
 

@@ -106,6 +106,72 @@ const std::string* Find(const TermTable& table, std::string_view term) {
     return found == table.end() ? nullptr : &found->second;
 }
 
+bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
+bool IsLower(char c) { return c >= 'a' && c <= 'z'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+char Lowered(char c) { return IsUpper(c) ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// The words of a term key: split at '_', '-', '.' and spaces, where a lower-case letter
+// meets a capital ("YouCan"), where a run of capitals meets a capitalised word
+// ("GDPRConsent") and where letters meet digits ("code_1", "Permission2b" keeps "2b").
+std::vector<std::string_view> KeyWords(std::string_view key) {
+    std::vector<std::string_view> words;
+    size_t start = 0;
+    const auto cut = [&](size_t end) {
+        if (end > start) words.push_back(key.substr(start, end - start));
+        start = end;
+    };
+    for (size_t i = 0; i < key.size(); ++i) {
+        const char c = key[i];
+        if (c == '_' || c == '-' || c == '.' || c == ' ') {
+            cut(i);
+            start = i + 1;
+            continue;
+        }
+        if (i == start) continue;
+        const char before = key[i - 1];
+        const bool next = i + 1 < key.size();
+        if ((IsLower(before) && IsUpper(c)) || (!IsDigit(before) && IsDigit(c)) ||
+            (IsUpper(before) && IsUpper(c) && next && IsLower(key[i + 1]))) {
+            cut(i);
+        }
+    }
+    cut(key.size());
+    return words;
+}
+
+bool AllCapitals(std::string_view word) {
+    bool letters = false;
+    for (char c : word) {
+        if (IsLower(c)) return false;
+        letters = letters || IsUpper(c);
+    }
+    return letters;
+}
+
+// What a term missing from every table shows: its key as a sentence, so the player reads
+// words rather than an identifier ("YouCanUnlockNewFeatures" -> "You can unlock new
+// features"). A closing "_short" or "_long" names the variant of a text, not its words,
+// and is dropped ("SUITCASE_short" -> "Suitcase"). Capitals are kept for short acronyms
+// inside a mixed-case key ("OpenHUD" -> "Open HUD"); a key written all in capitals is
+// lowered throughout.
+std::string ReadableKey(std::string_view key) {
+    std::vector<std::string_view> words = KeyWords(key);
+    if (words.size() > 1 && (words.back() == "short" || words.back() == "long")) words.pop_back();
+    const bool shouting = std::all_of(words.begin(), words.end(), [](std::string_view word) {
+        return AllCapitals(word) || std::all_of(word.begin(), word.end(), IsDigit);
+    });
+    std::string text;
+    for (std::string_view word : words) {
+        if (!text.empty()) text += ' ';
+        const bool acronym = !shouting && AllCapitals(word) && word.size() <= 4;
+        for (char c : word) text += acronym ? c : Lowered(c);
+    }
+    if (text.empty()) return std::string(key); // nothing but separators: nothing better to show
+    if (IsLower(text[0])) text[0] = static_cast<char>(text[0] - 'a' + 'A');
+    return text;
+}
+
 } // namespace
 
 void Localization::SetLanguage(std::string code) { State().language = std::move(code); }
@@ -122,7 +188,12 @@ std::string Localization::Get(std::string_view term) {
         state.reportedTerms.emplace(term);
         Log::Warning("localization: unknown term '" + std::string(term) + "'");
     }
-    return std::string(term);
+    return ReadableKey(term);
+}
+
+bool Localization::Has(std::string_view term) {
+    const LocalizationState& state = State();
+    return Find(Table(state.language), term) || (state.language != FallbackLanguage && Find(Table(FallbackLanguage), term));
 }
 
 std::string Localization::Format(std::string_view term, const std::vector<TextParam>& params) {

@@ -1,8 +1,9 @@
 #pragma once
 // Player-facing text by term, from content/localization/<language>.json and the files of
 // content/localization/<language>/ (flat objects of
-// term to text). A term missing from the chosen language falls back to English, and one
-// missing everywhere shows as the term itself, so a gap is visible but never blank.
+// term to text). A term missing from the chosen language falls back to English; one
+// missing everywhere is logged once and shows as its key turned into words
+// ("YouCanUnlockNewFeatures" -> "You can unlock new features"), never the raw key.
 // Main-thread only, like the UI that shows the text.
 
 #include <string>
@@ -25,6 +26,8 @@ public:
     static const std::string& Language();
 
     static std::string Get(std::string_view term);
+    // Whether the chosen language or English has a text for `term` (nothing is logged).
+    static bool Has(std::string_view term);
     // Get() with each `{name}` replaced by its parameter's value. Placeholders without a
     // parameter are left as they are, so a missing value shows up in testing.
     static std::string Format(std::string_view term, const std::vector<TextParam>& params);

@@ -80,15 +80,24 @@ struct FrameLook {
 // One thing the interface draws over the views, in pixels from the top-left corner;
 // the list is in drawing order, the last on top.
 enum class UiDrawKind { Quad, Cross, Text };
-enum class UiTextAlign { Left, Centre };
+enum class UiTextAlign { Left, Centre, Right };
+enum class UiTextVerticalAlign { Top, Middle, Bottom };
+
+// One line of a text, laid out: bytes [begin, begin + length) of the text's string, set
+// from `x` along a baseline at `baseline`, `width` pixels long.
+struct UiTextLine {
+    uint32_t begin = 0, length = 0;
+    float x = 0, baseline = 0, width = 0;
+};
 
 struct UiDraw {
     UiDrawKind kind = UiDrawKind::Quad;
     float x = 0, y = 0, width = 0, height = 0;
     Color color;
     const std::string* text = nullptr; // Text: the widget's own string, alive for the frame
-    float fontSize = 0;                // Text: pixels on this surface
+    float fontSize = 0;                // Text: the whole pixel size its lines are set in
     UiTextAlign align = UiTextAlign::Centre;
+    uint32_t firstLine = 0, lineCount = 0; // Text: its lines in RenderFrame::textLines
 };
 
 struct RenderFrame {
@@ -99,6 +108,7 @@ struct RenderFrame {
     std::vector<DrawItem> draws;
     FrameLook look;
     std::vector<UiDraw> ui; // drawn after every view
+    std::vector<UiTextLine> textLines; // the lines of the texts in `ui`, laid out with them
 };
 
 } // namespace ng

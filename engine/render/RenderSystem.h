@@ -26,7 +26,7 @@ struct LookDefaults {
     float falloffFactor = 0.12f;
     Color falloffColor = Color::Black();
     float desaturation = 0.3f;
-    float brightness = 1;
+    float brightness = 0.5f; // the brightness option's default: the picture as it is lit
     Color ambient = {0.07f, 0.07f, 0.09f, 1};
 };
 

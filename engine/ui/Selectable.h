@@ -58,7 +58,7 @@ public:
 private:
     friend class UiEventSystem;
     Handle<Image> target;
-    bool pointerInside = false; // the mouse is over it
+    bool pointerInside = false; // the mouse is over it and no other control is selected
     bool pointerDown = false;   // a mouse button or a finger pressed it and has not let go
     bool selected = false;      // the keys' and the gamepad's current control
 };

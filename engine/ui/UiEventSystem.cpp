@@ -50,7 +50,7 @@ constexpr DirectionKeys MoveKeys[] = {{MoveDirection::Left, KeyCode::LeftArrow, 
 
 } // namespace
 
-UiEventSystem::UiEventSystem(Engine& engine_) : engine(engine_) {
+UiEventSystem::UiEventSystem(Engine& engine_) : engine(engine_), sceneSeen(&engine_.ActiveScene()) {
     previous = currentSystem;
     currentSystem = this;
     targets.reserve(64);
@@ -121,10 +121,12 @@ bool UiEventSystem::IsOverUi(Vector2 screenPoint) const { return HitAt(ToUi(scre
 
 void UiEventSystem::Press(Pointer& pointer, UiPoint point) {
     pointer.down = true;
+    pointer.spent = false;
     Selectable* control = ControlOf(HitAt(point));
     pointer.pressed = Handle<Selectable>(control);
     if (!control) return;
     control->pointerDown = true;
+    if (OnMenu(control)) SetSelected(control);
     control->OnPointerPress(point, ScreenRectOf(control->gameObject(), Application::ScreenWidth(), Application::ScreenHeight()));
 }
 
@@ -134,8 +136,14 @@ void UiEventSystem::Drag(Pointer& pointer, UiPoint point) {
     }
 }
 
+void UiEventSystem::Cancel(Pointer& pointer) {
+    if (Selectable* control = pointer.pressed.Get()) control->pointerDown = false;
+    pointer.pressed.Reset();
+}
+
 void UiEventSystem::Lift(Pointer& pointer, UiPoint point, bool click) {
     pointer.down = false;
+    pointer.spent = false;
     Selectable* control = pointer.pressed.Get();
     pointer.pressed.Reset();
     if (!control) return;
@@ -146,6 +154,8 @@ void UiEventSystem::Lift(Pointer& pointer, UiPoint point, bool click) {
 void UiEventSystem::StepMouse() {
     const bool free = InputSystem::TryCurrent() && !Input::IsCursorLocked();
     const UiPoint point = ToUi(Input::mousePosition());
+    const bool moved = point.x != mouseSeen.x || point.y != mouseSeen.y;
+    mouseSeen = point;
     const Target* hit = free ? HitAt(point) : nullptr;
     mouse.overUi = hit != nullptr;
 
@@ -155,9 +165,16 @@ void UiEventSystem::StepMouse() {
         if (over) over->pointerInside = true;
         hovered = Handle<Selectable>(over);
     }
+    // Moving onto a control of the menu selects it; a pointer resting where a new window
+    // came up leaves the window's own choice alone.
+    if (free && moved && over && OnMenu(over)) SetSelected(over);
     if (!free) {
         // A cursor locked mid-press lets go without a click.
         if (mouse.down) Lift(mouse, point, false);
+        return;
+    }
+    if (mouse.spent) {
+        if (!Input::GetMouseButton(0)) Lift(mouse, point, false);
         return;
     }
     // Down and up in one frame is a whole click.
@@ -194,6 +211,10 @@ void UiEventSystem::StepTouches() {
         }
         if (!finger) continue;
         finger->overUi = HitAt(point) != nullptr;
+        if (finger->spent) {
+            if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) Lift(*finger, point, false);
+            continue;
+        }
         switch (touch.phase) {
         case TouchPhase::Moved:
         case TouchPhase::Stationary: Drag(*finger, point); break;
@@ -212,6 +233,8 @@ void UiEventSystem::SetSelected(Selectable* control) {
         if (control) control->selected = true;
         selected = Handle<Selectable>(control);
     }
+    // Noted at once: a window that opens next may take the selection before the change is seen.
+    if (OnMenu(control)) Remember(menuSeen, control);
 }
 
 bool UiEventSystem::IsCandidate(const Control& entry, int layer) const {
@@ -287,13 +310,73 @@ void UiEventSystem::Move(int layer, MoveDirection direction) {
     if (Selectable* next = Neighbour(layer, *from, direction)) SetSelected(next);
 }
 
-void UiEventSystem::StepMenus(float realDelta) {
-    const int layer = MenuLayer();
-    if (Selectable* current = selected.Get()) {
-        const bool onMenu = std::any_of(controls.begin(), controls.end(),
-                                        [&](const Control& c) { return c.control == current && IsCandidate(c, layer); });
-        if (!onMenu) SetSelected(nullptr);
+bool UiEventSystem::OnMenu(const Selectable* control) const {
+    if (!control || menuLayer < 0) return false;
+    return std::any_of(controls.begin(), controls.end(), [&](const Control& c) { return c.control == control && IsCandidate(c, menuLayer); });
+}
+
+void UiEventSystem::Remember(uint64_t window, Selectable* control) {
+    if (window == 0 || !control) return;
+    for (Remembered& entry : remembered) {
+        if (entry.window == window) {
+            entry.control = Handle<Selectable>(control);
+            return;
+        }
     }
+    remembered[nextRemembered] = {window, Handle<Selectable>(control)};
+    nextRemembered = (nextRemembered + 1) % remembered.size();
+}
+
+Selectable* UiEventSystem::Recall(uint64_t window) const {
+    for (const Remembered& entry : remembered) {
+        if (entry.window == window && OnMenu(entry.control.Get())) return entry.control.Get();
+    }
+    return nullptr;
+}
+
+void UiEventSystem::NoticeChanges() {
+    const Scene* scene = &engine.ActiveScene();
+    const uint64_t window = topModal >= 0 ? layers[static_cast<size_t>(topModal)]->Sequence() : 0;
+    const bool newScene = scene != sceneSeen;
+    if (newScene) {
+        sceneSeen = scene;
+        remembered.fill({});
+    }
+    if (newScene || window != windowSeen) {
+        windowSeen = window;
+        // Whatever was held down belongs to the screen before: it clicks nothing here.
+        if (mouse.down || Input::GetMouseButton(0)) {
+            Cancel(mouse);
+            mouse.down = mouse.spent = true;
+        }
+        for (Pointer& finger : fingers) {
+            if (!finger.down) continue;
+            Cancel(finger);
+            finger.spent = true;
+        }
+    }
+
+    const uint64_t menu = menuLayer >= 0 ? layers[static_cast<size_t>(menuLayer)]->Sequence() : 0;
+    if (menu == menuSeen) return;
+    menuSeen = menu;
+    // Something may have picked one of the new window's controls already.
+    if (menuLayer >= 0 && !OnMenu(selected.Get())) {
+        Selectable* back = Recall(menu);
+        SetSelected(back ? back : FirstOn(menuLayer));
+    }
+}
+
+void UiEventSystem::LightHovered() {
+    if (Selectable* over = hovered.Get()) {
+        Selectable* current = selected.Get();
+        over->pointerInside = !current || current == over;
+    }
+}
+
+void UiEventSystem::StepMenus(float realDelta) {
+    const int layer = menuLayer;
+    // The selection always stands on the menu: a control that went away hands it to the first.
+    if (!OnMenu(selected.Get())) SetSelected(layer >= 0 ? FirstOn(layer) : nullptr);
     if (layer < 0) {
         heldDirection.reset();
         return;
@@ -324,11 +407,7 @@ void UiEventSystem::StepMenus(float realDelta) {
     }
 
     if (std::any_of(std::begin(SubmitKeys), std::end(SubmitKeys), [](KeyCode key) { return Input::GetKeyDown(key); })) {
-        if (Selectable* current = selected.Get()) {
-            current->OnSubmit();
-        } else {
-            SetSelected(FirstOn(layer));
-        }
+        if (Selectable* current = selected.Get()) current->OnSubmit();
     }
 }
 
@@ -349,6 +428,7 @@ void UiEventSystem::Step(float /*deltaTime*/) {
     controls.clear();
     layers.clear();
     topModal = -1;
+    menuLayer = -1;
     backUsed = false;
     // While the player walks with the cursor locked and no window is up, nothing needs the
     // interface's hit list: the walk is skipped (a level's HUD is a hundred widgets).
@@ -356,9 +436,12 @@ void UiEventSystem::Step(float /*deltaTime*/) {
     if (WalkNeeded()) walk.Visit(engine, Application::ScreenWidth(), Application::ScreenHeight(), *this);
 
     if (InputSystem* input = InputSystem::TryCurrent()) input->SetCursorReleased(AnyModalShown());
+    menuLayer = MenuLayer();
+    NoticeChanges();
     StepMouse();
     StepTouches();
     StepMenus(engine.Clock().unscaledDeltaTime);
+    LightHovered();
 
     if (topModal >= 0 && Input::backKeyDown()) {
         Button* cancel = layers[static_cast<size_t>(topModal)]->cancelButton.Get();

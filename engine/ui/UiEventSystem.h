@@ -13,7 +13,17 @@
 // Menus: while a modal canvas is shown the cursor is freed, the arrows (and WASD), the
 // d-pad and the left stick move the selection between the interactable controls of the top-most modal
 // canvas that has any (repeating while held), Return, Space and the gamepad's A press the
-// selected one, and the back key presses the canvas's cancel button.
+// selected one, and the back key presses the canvas's cancel button. One control is
+// selected at a time: a window comes up with its first control (in reading order)
+// selected, unless something selected one of its own already (SelectOnEnable), so the
+// first Return acts; the mouse moving onto a control, or pressing it, selects it, and the
+// keys go on from there; a window that comes back on top gets back the control it had.
+// The mouse lights what it is over only while nothing is selected.
+//
+// Presses never carry over: a click needs the press and the release over the same
+// control while the same scene and the same top-most window stand, and a mouse button
+// or a finger held down when the scene or the top-most window changes does nothing more
+// until it is let go.
 //
 // Its lists keep their capacity: a steady interface costs no allocation per frame.
 
@@ -25,6 +35,7 @@
 #include "engine/ui/UiWalk.h"
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -79,7 +90,13 @@ private:
         int id = 0;
         bool down = false;   // in use: a finger on the screen or the mouse button held
         bool overUi = false; // its point lies on the interface this frame
+        bool spent = false;  // held through a change of scene or window: ignored until let go
         Handle<Selectable> pressed;
+    };
+    // The control a window had selected when another came over it.
+    struct Remembered {
+        uint64_t window = 0; // the canvas's Sequence(); 0: free slot
+        Handle<Selectable> control;
     };
 
     void BeginLayer(const Canvas& canvas) override;
@@ -95,6 +112,16 @@ private:
     void StepMouse();
     void StepTouches();
     Pointer* Finger(int fingerId);
+    void Cancel(Pointer& pointer);
+
+    // A new scene or a new top-most window: held pointers are spent and the menu's
+    // selection moves to the window now on top.
+    void NoticeChanges();
+    void Remember(uint64_t window, Selectable* control);
+    Selectable* Recall(uint64_t window) const;
+    bool OnMenu(const Selectable* control) const;
+    // Lights the control under the mouse only while nothing else is selected.
+    void LightHovered();
 
     void StepMenus(float realDelta);
     int MenuLayer() const; // the top-most modal layer with an interactable control, or -1
@@ -114,8 +141,16 @@ private:
     std::vector<Control> controls;
     std::vector<const Canvas*> layers;
     int topModal = -1;
+    int menuLayer = -1; // this frame's MenuLayer()
 
-    Pointer mouse{MousePointer, false, false, {}};
+    const Scene* sceneSeen = nullptr;
+    uint64_t windowSeen = 0; // Sequence() of last frame's top-most modal canvas, 0: none
+    uint64_t menuSeen = 0;   // Sequence() of the canvas the keys walked last frame, 0: none
+    std::array<Remembered, 8> remembered{};
+    size_t nextRemembered = 0;
+    UiPoint mouseSeen{-1, -1}; // where the mouse was last frame
+
+    Pointer mouse{MousePointer, false, false, false, {}};
     std::array<Pointer, InputSnapshot::MaxTouches> fingers{};
     Handle<Selectable> hovered;
     Handle<Selectable> selected;

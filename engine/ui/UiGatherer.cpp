@@ -1,6 +1,7 @@
 #include "engine/ui/UiGatherer.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/TextLayout.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -39,7 +40,7 @@ void UiGatherer::Enter(const GameObject& object, const ScreenRect& rect) {
 
 void UiGatherer::Leave(const GameObject& object, const ScreenRect& rect) {
     const Text* text = object.GetComponent<Text>();
-    if (!text || !text->IsShown()) return;
+    if (!text || !text->IsShown() || text->color.a <= 0) return;
     UiDraw draw;
     draw.kind = UiDrawKind::Text;
     draw.x = rect.x;
@@ -48,13 +49,28 @@ void UiGatherer::Leave(const GameObject& object, const ScreenRect& rect) {
     draw.height = rect.height;
     draw.color = text->color;
     draw.text = &text->text;
-    draw.fontSize = text->fontSize * walk.Scale();
     draw.align = text->align;
+    const float scale = walk.Scale();
+    TextStyle style;
+    style.fontSize = text->fontSize * scale;
+    style.minFontSize = text->minFontSize * scale;
+    style.lineSpacing = text->lineSpacing;
+    style.wrap = text->wrap;
+    style.bestFit = text->bestFit;
+    style.align = text->align;
+    style.verticalAlign = text->verticalAlign;
+    std::vector<UiTextLine>& lines = target->textLines;
+    draw.firstLine = static_cast<uint32_t>(lines.size());
+    draw.fontSize = static_cast<float>(LayOutText(font, text->text, {rect.x, rect.y, rect.width, rect.height}, style, lines));
+    draw.lineCount = static_cast<uint32_t>(lines.size()) - draw.firstLine;
     target->ui.push_back(draw);
 }
 
+UiGatherer::UiGatherer(const std::string& fontPath) : font(Font::Load(fontPath)) {}
+
 void UiGatherer::GatherUi(Engine& engine, RenderFrame& frame) {
     target = &frame;
+    frame.textLines.clear(); // they belong to the interface draws gathered here
     walk.Visit(engine, frame.surfaceWidth, frame.surfaceHeight, *this);
     target = nullptr;
 }

@@ -3,6 +3,7 @@
 #include "engine/platform/Storage.h"
 #include "game/core/PlayerPrefz.h"
 #include "game/core/PreferenceKeys.h"
+#include "game/core/SettingRange.h"
 
 namespace ng {
 
@@ -39,15 +40,15 @@ void GameSession::SetTutorialFinished(bool value) {
 }
 
 float GameSession::MusicVolume() {
-    return LoadOnce(musicVolume, [] { return Preferences().GetFloat(PreferenceKeys::MusicVolume, PreferenceDefaults::MusicVolume); });
+    return LoadOnce(musicVolume, [] { return SettingRanges::Volume.Read(PreferenceKeys::MusicVolume, PreferenceDefaults::MusicVolume); });
 }
 
 float GameSession::Sensitivity() {
-    return LoadOnce(sensitivity, [] { return Preferences().GetFloat(PreferenceKeys::Sensitivity, PreferenceDefaults::Sensitivity); });
+    return LoadOnce(sensitivity, [] { return SettingRanges::Sensitivity.Read(PreferenceKeys::Sensitivity, PreferenceDefaults::Sensitivity); });
 }
 
 float GameSession::Brightness() {
-    return LoadOnce(brightness, [] { return Preferences().GetFloat(PreferenceKeys::Brightness, PreferenceDefaults::Brightness); });
+    return LoadOnce(brightness, [] { return SettingRanges::Brightness.Read(PreferenceKeys::Brightness, PreferenceDefaults::Brightness); });
 }
 
 bool GameSession::SocialAutoConnect() {

@@ -60,7 +60,8 @@ struct GameSession {
     static bool tutorialFinished();
     static void SetTutorialFinished(bool value);
 
-    // The cached options, loaded from their preference on first use.
+    // The cached options, loaded from their preference on first use (clamped into their
+    // SettingRanges, so a hand-edited value never reaches the game).
     static float MusicVolume();
     static float Sensitivity();
     static float Brightness();

@@ -14,6 +14,11 @@
 
 namespace ng {
 
+JournalData JournalData::ForEntry(JournalEntryId id) {
+    const std::string name(ToString(id));
+    return JournalData(id, name + "_short", name + "_long", name);
+}
+
 bool JournalData::IsUnlocked() const {
     const std::string key = PreferenceKeys::JournalKey(entryId);
     return !key.empty() && PlayerPrefz::GetBool(key, false);

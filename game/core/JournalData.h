@@ -20,6 +20,9 @@ public:
     JournalData() = default;
     JournalData(JournalEntryId id, std::string shortTerm, std::string longTerm, std::string picture = {})
         : entryId(id), image(std::move(picture)), shortContent(std::move(shortTerm)), longContent(std::move(longTerm)) {}
+    // The page of `id` as the levels place it: its picture and its terms are named after
+    // the entry ("SUITCASE", "SUITCASE_short", "SUITCASE_long").
+    static JournalData ForEntry(JournalEntryId id);
 
     bool IsUnlocked() const;
     // Stores the flag, tells the journal (JournalEntryUnlocked with the entry's name) and

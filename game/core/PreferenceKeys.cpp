@@ -4,6 +4,8 @@
 
 namespace ng::PreferenceKeys {
 
+std::string KeyBindingKey(std::string_view action) { return "key_" + std::string(action); }
+
 std::string JournalKey(JournalEntryId entry) {
     const std::string_view name = ToString(entry);
     if (name == UnknownName) {

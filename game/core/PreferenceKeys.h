@@ -21,6 +21,11 @@ inline constexpr std::string_view DynamicJoystickEnabled = "dynamicJoystickEnabl
 // Desktop look options, kept apart from the phone's so that their defaults change nothing.
 inline constexpr std::string_view InvertY = "invertY";
 inline constexpr std::string_view FieldOfView = "fieldOfView";
+// More desktop options: a master volume over the shared music and sound volume, the
+// display mode, and one key binding per action (see KeyBindingKey).
+inline constexpr std::string_view MasterVolume = "masterVolume";
+inline constexpr std::string_view Fullscreen = "fullscreen";
+inline constexpr std::string_view Vsync = "vsync";
 inline constexpr std::string_view TutorialFinished = "TUTORIAL_FINISHED";
 inline constexpr std::string_view SocialNetworks = "SOCIAL_NETWORKS";
 inline constexpr std::string_view PlayCounter = "PLAY_COUNTER";
@@ -37,6 +42,9 @@ inline constexpr std::string_view CohortDate = "COHORTDT";
 inline constexpr std::string_view CohortId = "COHORTID";
 inline constexpr std::string_view DownloadUrl = "theurl";
 inline constexpr std::string_view DownloadVersion = "thever";
+
+// "key_" followed by the action's name ("key_Use"); it holds the key's name ("E").
+std::string KeyBindingKey(std::string_view action);
 
 // "journal_" followed by the entry's name; empty for a number that names no entry, so
 // that bad ids never end up sharing one made-up key.
@@ -56,6 +64,9 @@ inline constexpr float Brightness = 0.5f;
 inline constexpr bool DynamicJoystickEnabled = false;
 inline constexpr bool InvertY = false;
 inline constexpr float FieldOfView = 60.0f; // degrees, vertical: the camera's own default
+inline constexpr float MasterVolume = 1.0f;
+inline constexpr bool Fullscreen = true;
+inline constexpr bool Vsync = true;
 inline constexpr bool TutorialFinished = false;
 inline constexpr bool SocialNetworks = true;
 inline constexpr int32_t PlayCounter = 0;

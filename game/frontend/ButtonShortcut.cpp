@@ -10,8 +10,7 @@ void ButtonShortcut::Start() { button = gameObject().GetComponent<Button>(); }
 
 void ButtonShortcut::Update() {
     if (!button || !button->IsActiveAndEnabled()) return;
-    const bool pressed = Input::GetKeyDown(key) || (alternate != KeyCode::None && Input::GetKeyDown(alternate));
-    if (pressed) button->Click();
+    if (Input::GetActionDown(action)) button->Click();
 }
 
 } // namespace ng

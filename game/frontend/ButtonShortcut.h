@@ -1,10 +1,11 @@
 #pragma once
-// A key that presses the HUD button on its own object, as a click on it would: the
-// button's own rules (shown, interactable) decide whether anything happens. Shift sprints
-// and Q looks through the monster's eyes on the desktop.
+// An action's key (and its gamepad button) pressing the HUD button on its own object, as
+// a click on it would: the button's own rules (shown, interactable) decide whether
+// anything happens. Sprint and the monster's eyes work this way on the desktop. The key
+// is read each frame, so a rebinding takes at once.
 
 #include "engine/core/Component.h"
-#include "engine/input/KeyCode.h"
+#include "engine/input/InputActions.h"
 
 namespace ng {
 
@@ -12,8 +13,7 @@ class Button;
 
 class ButtonShortcut : public Component {
 public:
-    KeyCode key = KeyCode::None;
-    KeyCode alternate = KeyCode::None; // a second key for the same button, or none
+    ActionId action = NoAction;
 
     void Start() override;
     void Update() override;

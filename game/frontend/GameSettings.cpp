@@ -8,7 +8,9 @@
 #include "game/core/CustomEvents.h"
 #include "game/core/GameSession.h"
 #include "game/core/PreferenceKeys.h"
+#include "game/frontend/OptionsBrightness.h"
 #include "game/frontend/ScreenFader.h"
+#include "game/frontend/SoundOptions.h"
 #include "game/frontend/ViewOptions.h"
 #include "game/player/MouseManager.h"
 #include "game/player/PlayerManager.h"
@@ -31,12 +33,10 @@ void GameSettings::Start() {
     fader->fadeIn = false;
     fader->fadeIn = true;
 
-    const float volume = GameSession::MusicVolume();
-    if (AudioManager* audio = AudioManager::TryCurrent()) {
-        audio->SetMasterVolume(volume);
-        audio->SetPlaylistMasterVolume(volume);
-    }
+    // The shared volume, under the desktop's master volume.
+    if (AudioManager* audio = AudioManager::TryCurrent()) SoundOptions::ApplyStored(*audio);
     GameSession::Sensitivity();
+    OptionsBrightness::Apply(GameSession::Brightness());
 
     GameSession::chasedThisRun = false;
     input = Handle<FirstPersonController>(PlayerManager::Instance()->playerHandler());

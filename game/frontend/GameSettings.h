@@ -1,7 +1,8 @@
 #pragma once
 // Applies the stored options when a level scene starts and opens a new run: the fade
-// from black, the volume, the look sensitivity (half a second in, once the rig has
-// settled), the run counters, the play counter and the "Start" analytics event.
+// from black, the volume, the brightness, the look options (the sensitivity half a second
+// in, once the rig has settled), the run counters, the play counter and the "Start"
+// analytics event.
 
 #include "engine/core/Handle.h"
 #include "game/core/CustomSingleton.h"

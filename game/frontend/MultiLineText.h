@@ -1,6 +1,9 @@
 #pragma once
-// Shows a text that holds line breaks as one label per line, since a label draws a single
-// line. The source label stays hidden; its lines follow it whenever it changes.
+// Shows a text that holds line breaks one line per label, so that each line keeps a row
+// of its own that other widgets can line up with (the results put the level's name
+// beside "Location:"). The source label stays hidden; its lines follow it whenever it
+// changes. Lines past the labels go to the last one, which shows them under each other:
+// a longer text loses nothing.
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
@@ -15,7 +18,7 @@ class Text;
 class MultiLineText : public Component {
 public:
     Handle<Text> source;
-    std::vector<Handle<Text>> lines; // top to bottom; lines beyond them are not shown
+    std::vector<Handle<Text>> lines; // top to bottom
 
     void LateUpdate() override;
 

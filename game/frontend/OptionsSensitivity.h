@@ -13,17 +13,12 @@ class Text;
 
 class OptionsSensitivity : public Component {
 public:
-    static constexpr float Lowest = 0.5f, Highest = 15;
-
-    Handle<Slider> slider;
-    Handle<Text> sensitivityLabel;
+    Handle<Slider> slider;          // over SettingRanges::Sensitivity
+    Handle<Text> sensitivityLabel;  // the value, one decimal
     Handle<FirstPersonController> playerInput; // found on demand
 
     void Start() override;
     void SetSensitivity(float value);
-
-private:
-    void ShowValue(float value);
 };
 
 } // namespace ng

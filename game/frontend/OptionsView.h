@@ -16,14 +16,11 @@ class OptionsView : public Component {
 public:
     Handle<Toggle> invertYToggle;
     Handle<Slider> fieldOfViewSlider;
-    Handle<Text> fieldOfViewLabel;
+    Handle<Text> fieldOfViewLabel; // the value, whole degrees
 
     void Start() override;
     void SetInvertY(bool inverted);
     void SetFieldOfView(float degrees);
-
-private:
-    void ShowFieldOfView(float degrees);
 };
 
 } // namespace ng

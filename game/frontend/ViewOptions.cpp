@@ -1,39 +1,23 @@
 #include "game/frontend/ViewOptions.h"
 
 #include "engine/character/FirstPersonController.h"
-#include "engine/core/Log.h"
 #include "engine/platform/Storage.h"
 #include "engine/render/Camera.h"
 #include "game/core/PlayerPrefz.h"
 #include "game/core/PreferenceKeys.h"
 
-#include <algorithm>
-#include <cmath>
-#include <string>
-
 namespace ng::ViewOptions {
-
-namespace {
-float Clamped(float degrees) {
-    if (!std::isfinite(degrees)) return PreferenceDefaults::FieldOfView;
-    return std::clamp(degrees, NarrowestFieldOfView, WidestFieldOfView);
-}
-} // namespace
 
 bool InvertY() { return PlayerPrefz::GetBool(PreferenceKeys::InvertY, PreferenceDefaults::InvertY); }
 
 void SetInvertY(bool inverted) { PlayerPrefz::SetBool(PreferenceKeys::InvertY, inverted); }
 
-float FieldOfView() {
-    const float stored = Storage::Current().Preferences().GetFloat(PreferenceKeys::FieldOfView, PreferenceDefaults::FieldOfView);
-    const float used = Clamped(stored);
-    if (used != stored) {
-        Log::Warning("options: field of view " + std::to_string(stored) + " is out of range, using " + std::to_string(used));
-    }
-    return used;
-}
+float FieldOfView() { return FieldOfViewRange.Read(PreferenceKeys::FieldOfView, PreferenceDefaults::FieldOfView); }
 
-void SetFieldOfView(float degrees) { Storage::Current().Preferences().SetFloat(PreferenceKeys::FieldOfView, Clamped(degrees)); }
+void SetFieldOfView(float degrees) {
+    const float kept = FieldOfViewRange.Clamp(PreferenceKeys::FieldOfView, degrees, PreferenceDefaults::FieldOfView);
+    Storage::Current().Preferences().SetFloat(PreferenceKeys::FieldOfView, kept);
+}
 
 void ApplyTo(FirstPersonController* player, Camera* eye) {
     if (player) player->look.invertY = InvertY();

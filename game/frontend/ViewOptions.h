@@ -3,6 +3,8 @@
 // field of view. Each is a preference of its own, applied to the player when a level
 // starts; the defaults leave the view as it always was.
 
+#include "game/core/SettingRange.h"
+
 namespace ng {
 
 class Camera;
@@ -12,6 +14,7 @@ namespace ViewOptions {
 
 inline constexpr float NarrowestFieldOfView = 40;
 inline constexpr float WidestFieldOfView = 100;
+inline constexpr SettingRange FieldOfViewRange{NarrowestFieldOfView, WidestFieldOfView};
 
 bool InvertY();
 void SetInvertY(bool inverted);

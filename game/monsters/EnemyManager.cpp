@@ -1,11 +1,59 @@
 #include "game/monsters/EnemyManager.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "game/core/GameSession.h"
 #include "game/monsters/DeadPoint.h"
 #include "game/monsters/EnemyParent.h"
 
+#include <optional>
+#include <string>
+
 namespace ng {
+
+namespace {
+
+// Which of the monster's sources take which clip: `enemysound[step]` takes ENE[stepClip],
+// and `enemysound2[first..last]` take ENE2[callClip] when the monster has one.
+struct MonsterClipRow {
+    Enemy enemy;
+    size_t step;
+    size_t stepClip;
+    std::optional<size_t> callClip;
+    size_t first = 0, last = 0;
+};
+
+constexpr MonsterClipRow MonsterClipRows[] = {
+    {Enemy::Daruro, 0, 0, std::nullopt},
+    {Enemy::Charlie, 1, 1, std::nullopt},
+    {Enemy::Dog, 1, 2, std::nullopt},
+    {Enemy::Eye, 1, 3, 0, 5, 5},
+    {Enemy::Freak, 0, 4, 1, 0, 4},
+    {Enemy::GhostW, 1, 5, 2, 5, 5},
+    {Enemy::Rat, 2, 6, 3, 6, 14},
+    {Enemy::Scarecrow, 0, 7, 4, 0, 4},
+    {Enemy::sceleton, 0, 8, 5, 0, 4},
+    {Enemy::Scorpion, 0, 9, 6, 0, 4},
+    {Enemy::Sorcerer, 1, 10, 7, 5, 5},
+    {Enemy::Witch, 1, 11, 8, 5, 5},
+    {Enemy::Demon, 1, 12, 9, 5, 5},
+    // Custom, Sandbox and Double set no clips.
+};
+
+// Gives the source on `objects[index]` the clip `clips[clip]`; a missing object, source
+// or clip is logged and skipped.
+void GiveClip(const std::vector<GameObject*>& objects, size_t index, const std::vector<SoundClip>& clips, size_t clip,
+              std::string_view what) {
+    SoundSource* source = index < objects.size() && objects[index] ? objects[index]->GetComponent<SoundSource>() : nullptr;
+    if (!source || clip >= clips.size()) {
+        Log::Warning("monster set-up: no " + std::string(what) + " source " + std::to_string(index) + " or clip " +
+                     std::to_string(clip) + " for " + std::string(ToString(GameSession::enemy)) + "; it stays silent");
+        return;
+    }
+    source->clip = clips[clip];
+}
+
+} // namespace
 
 void EnemyManager::SetActive(GameObject* object, bool active) {
     if (object) object->SetActive(active);
@@ -39,8 +87,7 @@ GameObject* EnemyManager::MonsterObject(Enemy enemy) const {
 }
 
 void EnemyManager::Awake() {
-    // The monsters' sound clips are chosen by the audio groups each monster plays, so
-    // there is nothing to hand out here.
+    SetMonsterClips();
     ActivateCharacter();
     StartRoutine(ResetSessionEnemy());
     ApplyCameraMode();
@@ -49,6 +96,25 @@ void EnemyManager::Awake() {
     SetActive(MonsterObject(chosen), true);
     if (chosen == Enemy::Double) SetActive(charlie, true);
 }
+
+void EnemyManager::SetMonsterClips() {
+    for (const MonsterClipRow& row : MonsterClipRows) {
+        if (row.enemy != GameSession::enemy) continue;
+        GiveClip(enemysound, row.step, ENE, row.stepClip, "step");
+        if (row.callClip) {
+            for (size_t i = row.first; i <= row.last; ++i) GiveClip(enemysound2, i, ENE2, *row.callClip, "call");
+        }
+        return;
+    }
+}
+
+void EnemyManager::SetVoice(const std::vector<SoundClip>& clips) {
+    for (size_t i = 0; i < sours.size() && i < clips.size(); ++i) {
+        if (sours[i]) sours[i]->clip = clips[i];
+    }
+}
+
+void EnemyManager::maleaudio() { SetVoice(aud); }
 
 void EnemyManager::ActivateCharacter() {
     DeadPoint* deadPoint = DeadPoint::Instance();
@@ -63,20 +129,45 @@ void EnemyManager::ActivateCharacter() {
     case charcter::male:
         SetActive(boy, true);
         if (boy) deadPoint->third = Handle<GameObject>(boy);
+        maleaudio();
         break;
     case charcter::female:
         SetActive(girl, true);
         if (girl) deadPoint->third = Handle<GameObject>(girl);
         break;
-    case charcter::BusinessMan: model(0); break;
+    case charcter::BusinessMan:
+        model(0);
+        maleaudio();
+        break;
     case charcter::Girl2: model(1); break;
-    case charcter::Prisoner: model(2); break;
-    case charcter::Rebel: model(3); break;
-    case charcter::Soldier_Gas: model(4); break;
-    case charcter::Knight: model(5); break;
-    case charcter::Warrior: model(6); break;
-    case charcter::Witchcraft: model(7); break;
-    case charcter::catgirl: model(8); break;
+    case charcter::Prisoner:
+        model(2);
+        maleaudio();
+        break;
+    case charcter::Rebel:
+        model(3);
+        maleaudio();
+        break;
+    case charcter::Soldier_Gas:
+        model(4);
+        SetVoice(soldier);
+        break;
+    case charcter::Knight:
+        model(5);
+        SetVoice(knight);
+        break;
+    case charcter::Warrior:
+        model(6);
+        SetVoice(woriar);
+        break;
+    case charcter::Witchcraft:
+        model(7);
+        SetVoice(craft);
+        break;
+    case charcter::catgirl:
+        model(8);
+        SetVoice(cat);
+        break;
     case charcter::soon: break;
     }
 }

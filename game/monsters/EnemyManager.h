@@ -1,10 +1,13 @@
 #pragma once
 // Every level holds all monsters and player characters, switched off. At level start this
-// switches on the monster and the character of the session and the chosen camera rig.
+// gives the monster's sound sources the clips of the chosen monster and the player's voice
+// the clips of the chosen character, and switches on the monster and the character of the
+// session and the chosen camera rig.
 
 #include "engine/core/Handle.h"
 #include "game/core/CustomSingleton.h"
 #include "game/core/Enums.h"
+#include "game/monsters/SoundSource.h"
 
 #include <vector>
 
@@ -40,15 +43,36 @@ public:
     GameObject* girl2 = nullptr;
     GameObject* boy2 = nullptr;
 
+    // The player's voice: eight sources, and the clip sets of eight the characters use.
+    // A character whose row leaves the voice unchanged keeps the clips the sources came with.
+    std::vector<SoundSource*> sours;
+    std::vector<SoundClip> aud; // male
+    std::vector<SoundClip> soldier;
+    std::vector<SoundClip> knight;
+    std::vector<SoundClip> woriar;
+    std::vector<SoundClip> craft;
+    std::vector<SoundClip> cat;
+
+    // The monster's sounds: objects with a sound source each, and the clips handed to them
+    // by the chosen monster (see MonsterClipRows in EnemyManager.cpp).
+    std::vector<GameObject*> enemysound;
+    std::vector<GameObject*> enemysound2;
+    std::vector<SoundClip> ENE;
+    std::vector<SoundClip> ENE2;
+
     // The active monster's brain, looked up on first use.
     EnemyParent* CurrentEnemy();
     // The object that stands for a monster choice (Double has two: see Awake).
     GameObject* MonsterObject(Enemy enemy) const;
+    // Puts aud[0..7] into sours[0..7].
+    void maleaudio();
 
     void Awake() override;
     void Update() override;
 
 private:
+    void SetMonsterClips();
+    void SetVoice(const std::vector<SoundClip>& clips);
     void ActivateCharacter();
     void ApplyCameraMode();
     Routine ResetSessionEnemy();

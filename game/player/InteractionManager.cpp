@@ -10,6 +10,7 @@
 #include "engine/ui/UiEventSystem.h"
 #include "game/core/MessageIds.h"
 #include "game/player/Interactable.h"
+#include "game/player/PlayerActions.h"
 #include "game/player/PlayerManager.h"
 
 #include <cmath>
@@ -93,6 +94,11 @@ GameObject* InteractionManager::ObjectAtScreenPoint(Vector2 screenPoint) {
 }
 
 void InteractionManager::Update() {
+    // With the cursor locked the crosshair is the aim: what lies under it within reach is
+    // worked out every frame, for the crosshair to show and for a click or Use to take.
+    const Vector2 middle = ScreenSize() * 0.5f;
+    const bool aiming = isInputOn && Input::IsCursorLocked();
+    aimed = Handle<GameObject>(aiming ? ObjectAtScreenPoint(middle) : nullptr);
     if (!isInputOn) return;
     // A tap or a click that lands on the interface is the interface's, never the level's.
     GameObject* chosen = nullptr;
@@ -101,11 +107,10 @@ void InteractionManager::Update() {
         const Touch touch = Input::GetTouch(i);
         if (touch.phase == TouchPhase::Began && !UiEventSystem::IsPointerOverUi(touch.fingerId)) chosen = ObjectAtScreenPoint(touch.position);
     }
-    const Vector2 middle = ScreenSize() * 0.5f;
     if (!chosen && Input::GetMouseButtonDown(0) && !UiEventSystem::IsPointerOverUi()) {
-        chosen = ObjectAtScreenPoint(Input::IsCursorLocked() ? middle : Input::mousePosition());
+        chosen = aiming ? aimed.Get() : ObjectAtScreenPoint(Input::mousePosition());
     }
-    if (!chosen && Input::GetKeyDown(UseKey)) chosen = ObjectAtScreenPoint(middle);
+    if (!chosen && Input::GetActionDown(PlayerActions::Use)) chosen = aiming ? aimed.Get() : ObjectAtScreenPoint(middle);
     if (!chosen) return;
 
     const float now = static_cast<float>(Time::time());

@@ -1,8 +1,9 @@
 #pragma once
 // Turns taps into interactions: each frame a thin sphere is cast from the main camera
 // through every touch that just began (and through the centre of the screen for a mouse
-// click with the cursor locked or the "use" key), against tappable things only. The first
-// tap that reaches one starts its interaction, at most one every quarter of a second.
+// click with the cursor locked or the Use action: E unless rebound, the gamepad's A),
+// against tappable things only. The first tap that reaches one starts its interaction,
+// at most one every quarter of a second.
 // Touches and clicks that land on the interface are left to it.
 //
 // Pickups are trigger volumes so the player walks through them, so the cast sees
@@ -10,7 +11,6 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
-#include "engine/input/KeyCode.h"
 #include "engine/input/Vector2.h"
 #include "engine/physics/RaycastHit.h"
 #include "game/core/CustomSingleton.h"
@@ -27,7 +27,6 @@ public:
     static constexpr float CastRadius = 0.1f;
     static constexpr float CastDistance = 1.7f;
     static constexpr float Cooldown = 0.25f; // seconds between two accepted taps
-    static constexpr KeyCode UseKey = KeyCode::E;
 
     uint32_t layerMask = 0;    // "Interactable"
     bool isInputOn = true;
@@ -40,6 +39,9 @@ public:
     bool ScreenPointToRay(Vector2 screenPoint, Vector3& origin, Vector3& direction) const;
     // The tappable object a tap at that screen point reaches, if any (no cooldown, no gate).
     GameObject* ObjectAtScreenPoint(Vector2 screenPoint);
+    // What the crosshair points at within reach this frame, what a click or Use would take
+    // (no cooldown, no gate); only while the cursor is locked and input is on, else nullptr.
+    GameObject* AimedObject() const { return aimed.Get(); }
 
     void Awake() override;
     void Update() override;
@@ -50,6 +52,7 @@ private:
     bool Hidden(Vector3 origin, const RaycastHit& hit);
 
     Handle<GameObject> mainCamera;
+    Handle<GameObject> aimed;
     uint32_t occluderMask = 0;
     std::vector<RaycastHit> occluders; // reused every cast
 };

@@ -1,7 +1,11 @@
 #include "game/prefabs/EyePrefabs.h"
 #include "game/prefabs/HudLayout.h"
+#include "game/prefabs/HudPrefabs.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/KeyNames.h"
+#include "engine/platform/Localization.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
@@ -15,6 +19,7 @@
 #include "game/pickups/EyeHighlightHandler.h"
 #include "game/pickups/EyesCounterLabel.h"
 #include "game/pickups/EyesManager.h"
+#include "game/player/PlayerActions.h"
 #include "game/progress/ReviveManager.h"
 #include "game/run/PauseManager.h"
 
@@ -27,6 +32,13 @@ namespace {
 
 GameObject* Widget(GameObject* parent, const char* name) {
     return parent->scene().CreateGameObject(name, parent);
+}
+
+// "EYE" and the key that looks through the monster's eyes, as bound when the level is built.
+std::string EyeCaption() {
+    const InputSystem* input = InputSystem::TryCurrent();
+    const KeyCode key = input ? input->State().actions.Key(PlayerActions::MonsterEyes) : KeyCode::Q;
+    return Localization::Get("EyeButtonCaption") + "  " + std::string(KeyName(key));
 }
 
 Text* Label(GameObject* parent, const char* name, const char* shown) {
@@ -73,21 +85,23 @@ EyeHud AddEyeHud(GameObject* hudRoot) {
 
     GameObject* eyeButton = Picture(hud.root, "EyeButton", "eye_button");
     hud.button = eyeButton->AddComponent<Button>();
-    auto* eyeKey = eyeButton->AddComponent<ButtonShortcut>();
-    eyeKey->key = KeyCode::Q;
-    eyeKey->alternate = KeyCode::JoystickY;
+    eyeButton->AddComponent<ButtonShortcut>()->action = PlayerActions::MonsterEyes;
     auto* eyeAnimator = eyeButton->AddComponent<Animator>();
     Text* eyesCount = Label(eyeButton, "EyesCount", "0");
-    Text* eyeCaption = Label(eyeButton, "EyeCaption", "EYE  Q");
-    eyeCaption->fontSize = 18;
-    GameObject* invitation = Picture(eyeButton, "AddMoreEyes", "add_more_eyes");
+    Text* eyeCaption = Prefabs::Label(eyeButton->scene(), eyeButton, "EyeCaption", EyeCaption(), 18);
+    // With no eyes left a gold "+" badge invites more, on the button's corner, clear of its caption.
     GameObject* invitationBackground = Picture(eyeButton, "AddMoreEyesBackground", "round_background");
+    invitationBackground->GetComponent<Image>()->color = {0.98f, 0.8f, 0.32f, 1};
+    invitationBackground->GetComponent<Image>()->raycastTarget = false;
+    Text* plus = Prefabs::Label(eyeButton->scene(), eyeButton, "AddMoreEyes", "+", 30);
+    plus->color = {0.1f, 0.08f, 0.05f, 1};
+    GameObject* invitation = &plus->gameObject();
     using namespace HudPlaces;
     Place(eyeButton, BottomRight, {110, 110}, {-30, -30});
     Place(&eyesCount->gameObject(), BottomCentre, {110, 32}, {0, -4});
     Place(&eyeCaption->gameObject(), TopCentre, {110, 28}, {0, 6});
-    Place(invitationBackground, TopRight, {40, 40}, {8, -8});
-    Place(invitation, TopRight, {32, 32}, {4, -4});
+    Place(invitationBackground, TopRight, {30, 30}, {12, -12});
+    Place(invitation, TopRight, {30, 30}, {12, -12});
 
     GameObject* meatButton = Picture(hud.root, "MeatButton", "meat_button");
     hud.meatButton = meatButton->AddComponent<Button>();
@@ -96,10 +110,14 @@ EyeHud AddEyeHud(GameObject* hudRoot) {
     Place(meatButton, BottomRight, {90, 90}, {-160, -40});
     Place(&meatCount->gameObject(), BottomCentre, {90, 28}, {0, -4});
 
-    GameObject* cancel = Picture(hud.root, "CancelVision", "cancel_vision");
-    hud.cancelButton = cancel->AddComponent<Button>();
-    Place(cancel, TopRight, {72, 72}, {-112, 20});
-    cancel->SetActive(false);
+    // The HUD's own cancel button, beside the pause button, when the HUD has one.
+    GameObject* cancel = FindBelow(hudRoot, HudNames::CancelVisionButton);
+    if (!cancel) {
+        cancel = &HudButton(hudRoot->scene(), hud.root, HudNames::CancelVisionButton, Localization::Get("HudCancelVision"))->gameObject();
+        Place(cancel, TopRight, {72, 72}, {-112, 20});
+        cancel->SetActive(false);
+    }
+    hud.cancelButton = cancel->GetComponent<Button>();
 
     hud.eyeButton = hud.root->AddComponent<EyeButton>();
     hud.eyeButton->panel = Handle<GameObject>(eyeButton);

@@ -1,25 +1,28 @@
 #include "game/prefabs/HudPrefabs.h"
 #include "game/prefabs/HudLayout.h"
+#include "game/prefabs/OfflinePrefabs.h"
+#include "game/prefabs/OptionsPrefabs.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/platform/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Slider.h"
+#include "engine/ui/SelectOnEnable.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/Toggle.h"
 #include "game/ads/AdsInitializer.h"
+#include "game/ads/InternetConnectionRequired.h"
 #include "game/ads/RewardedVideoPanel.h"
 #include "game/frontend/BagsStatusLabel.h"
 #include "game/frontend/Blink.h"
+#include "game/frontend/CrosshairAim.h"
 #include "game/frontend/FeedbackLabel.h"
 #include "game/frontend/GameSettings.h"
+#include "game/frontend/HideUnderWindows.h"
 #include "game/frontend/HideWhenEnemyVision.h"
 #include "game/frontend/HideWhenGamePaused.h"
 #include "game/frontend/HudManager.h"
 #include "game/frontend/MonstersVoiceLabel.h"
-#include "game/frontend/OptionsSensitivity.h"
-#include "game/frontend/OptionsView.h"
 #include "game/frontend/ScreenFader.h"
 #include "game/player/SprintManager.h"
 #include "game/progress/ReviveManager.h"
@@ -73,32 +76,6 @@ Button* HudButton(Scene& scene, GameObject* parent, std::string_view name, std::
 
 namespace {
 
-// A bar to drag, its caption (with the value) written over it.
-Slider* HudSlider(Scene& scene, GameObject* parent, std::string_view name) {
-    Slider* slider = HudControl<Slider>(scene, parent, name, {});
-    GameObject* object = &slider->gameObject();
-    Image* fill = Widget(scene, object, "Fill")->AddComponent<Image>();
-    fill->color = HudPlaces::SliderFill;
-    fill->raycastTarget = false;
-    fill->gameObject().AddComponent<RectLayout>()->Stretch(4);
-    slider->fill = Handle<Image>(fill);
-    GameObject* knob = Widget(scene, object, "Handle");
-    knob->AddComponent<Image>()->raycastTarget = false;
-    slider->handle = Handle<RectLayout>(Place(knob, {0, 0.5f}, {8, 40}));
-    return slider;
-}
-
-// A switch with its caption; the mark at its right shows while it is on.
-Toggle* HudToggle(Scene& scene, GameObject* parent, std::string_view name, std::string caption) {
-    Toggle* toggle = HudControl<Toggle>(scene, parent, name, std::move(caption));
-    GameObject* mark = Widget(scene, &toggle->gameObject(), "Checkmark");
-    mark->AddComponent<Image>()->raycastTarget = false;
-    Place(mark, {1, 0.5f}, {24, 24}, {-28, 0});
-    toggle->checkmark = Handle<GameObject>(mark);
-    return toggle;
-}
-
-
 template <typename T>
 Handle<T> In(Scene& scene, std::string_view name) {
     GameObject* object = FindInHud(scene, name);
@@ -118,6 +95,56 @@ void OnClick(Scene& scene, std::string_view button, T* target, F action) {
     widget->AddListener([alive = Handle<T>(target), action] {
         if (T* self = alive.Get()) action(*self);
     });
+}
+
+// Windows over a level let a little of the frozen level through, not the HUD's words.
+constexpr Color OpaqueEnough{0, 0, 0, 0.9f};
+using HudPlaces::Centre;
+
+struct Spot {
+    UiPoint size, offset; // reference pixels, from the middle of the screen
+};
+// Giving up stands low and apart, where no screen before or after it has a button.
+constexpr Spot GiveUpPlace{{300, 56}, {0, 250}};
+// The confirmation's Stay comes up exactly where "Quit to menu" was, so a second click
+// there stays; Leave stands higher, where "Options" was.
+constexpr Spot LeaveRunLeave{{380, 64}, {0, 30}}, LeaveRunStay{{380, 64}, {0, 120}};
+
+void Show(Button* button, GameObject* window) {
+    button->AddListener([shown = Handle<GameObject>(window)] {
+        if (shown) shown->SetActive(true);
+    });
+}
+
+// Resume, Options and Quit to menu; quitting asks first, with Stay chosen. Back resumes.
+void PauseWindows(Scene& scene, GameObject* root) {
+    using namespace HudNames;
+    Canvas* menu = Window(scene, root, PauseMenu, 10, OpaqueEnough);
+    GameObject* rows = &menu->gameObject();
+    Label(scene, rows, "PauseTitle", Localization::Get("PauseTitle"), 48);
+    Button* resume = HudButton(scene, rows, ResumeButton, Localization::Get("PauseResume"));
+    Button* options = HudButton(scene, rows, OptionsButton, Localization::Get("PauseOptions"));
+    Button* quit = HudButton(scene, rows, QuitToMenuButton, Localization::Get("PauseQuitToMenu"));
+    StackInMiddle(rows);
+    menu->cancelButton = Handle<Button>(resume);
+    Show(options, &OptionsWindow(scene, root, 15)->gameObject());
+
+    Canvas* confirm = Window(scene, root, LeaveRunWindow, 15, Color::Black()); // the pause menu must not show through
+    GameObject* box = &confirm->gameObject();
+    Text* title = Label(scene, box, "LeaveRunTitle", Localization::Get("LeaveRunTitle"), 44);
+    Place(&title->gameObject(), Centre, {900, 60}, {0, -130});
+    Text* lost = Label(scene, box, "LeaveRunText", Localization::Get("LeaveRunText"), 28);
+    Place(&lost->gameObject(), Centre, {900, 44}, {0, -70});
+    Place(&HudButton(scene, box, LeaveRunButton, Localization::Get("LeaveRunLeave"))->gameObject(), Centre, LeaveRunLeave.size,
+          LeaveRunLeave.offset);
+    Button* stay = HudButton(scene, box, StayInRunButton, Localization::Get("LeaveRunStay"));
+    Place(&stay->gameObject(), Centre, LeaveRunStay.size, LeaveRunStay.offset);
+    stay->AddListener([shown = Handle<GameObject>(box)] {
+        if (shown) shown->SetActive(false);
+    });
+    confirm->cancelButton = Handle<Button>(stay);
+    box->AddComponent<SelectOnEnable>()->control = Handle<Selectable>(stay);
+    Show(quit, box);
 }
 
 } // namespace
@@ -145,7 +172,7 @@ RewardedVideoPanel* RewardedVideoWindow(Scene& scene, GameObject* parent, GameOb
     Canvas* video = Window(scene, parent, VideoPanel, 100);
     video->gameObject().GetComponent<Image>()->color = Color::Black();
     Text* countdown = Label(scene, &video->gameObject(), VideoCountdown);
-    Button* skip = HudButton(scene, &video->gameObject(), VideoSkipButton, "Skip");
+    Button* skip = HudButton(scene, &video->gameObject(), VideoSkipButton, Localization::Get("VideoSkip"));
     StackInMiddle(&video->gameObject());
     video->cancelButton = Handle<Button>(skip);
     auto* player = owner->AddComponent<RewardedVideoPanel>();
@@ -169,18 +196,33 @@ GameObject* Hud(Scene& scene) {
     canvas->sortingOrder = PauseManager::HudOnTop;
     root->AddComponent<HudManager>()->canvas = Handle<Canvas>(canvas);
 
-    Image* crosshair = Widget(scene, root, Crosshair)->AddComponent<Image>();
+    // The crosshair and the labels over the level, on a canvas of their own that hides
+    // while a window is up.
+    GameObject* marks = Widget(scene, root, Marks);
+    auto* hider = marks->AddComponent<HideUnderWindows>();
+    hider->canvas = Handle<Canvas>(marks->AddComponent<Canvas>());
+    hider->hud = Handle<Canvas>(canvas);
+
+    Image* crosshair = Widget(scene, marks, Crosshair)->AddComponent<Image>();
     crosshair->sprite = "crosshair";
     crosshair->raycastTarget = false; // taps at the middle of the screen are the level's
     Place(&crosshair->gameObject(), Centre, {32, 32});
+    Image* dot = Widget(scene, &crosshair->gameObject(), CrosshairDot)->AddComponent<Image>();
+    dot->color = CrosshairAim::AimColor;
+    dot->raycastTarget = false;
+    Place(&dot->gameObject(), Centre, {6, 6});
+    dot->gameObject().SetActive(false);
+    auto* aim = crosshair->gameObject().AddComponent<CrosshairAim>();
+    aim->cross = Handle<Image>(crosshair);
+    aim->dot = Handle<GameObject>(&dot->gameObject());
 
-    Text* bags = Label(scene, root, BagsStatus);
+    Text* bags = Label(scene, marks, BagsStatus);
     bags->fontSize = 34;
     Place(&bags->gameObject(), TopCentre, {500, 56}, {0, 18});
     bags->gameObject().AddComponent<BagsStatusLabel>()->textField = Handle<Text>(bags);
     bags->gameObject().AddComponent<HideWhenGamePaused>()->text = Handle<Text>(bags);
 
-    Text* feedbackText = Label(scene, root, Feedback);
+    Text* feedbackText = Label(scene, marks, Feedback);
     Place(&feedbackText->gameObject(), BottomCentre, {900, 48}, {0, -150});
     GameObject* feedbackBackground = Widget(scene, &feedbackText->gameObject(), FeedbackBackground);
     feedbackBackground->AddComponent<Image>()->color = {0, 0, 0, 0.5f};
@@ -189,7 +231,7 @@ GameObject* Hud(Scene& scene) {
     feedback->textField = Handle<Text>(feedbackText);
     feedback->background = Handle<GameObject>(feedbackBackground);
 
-    Text* voiceText = Label(scene, root, MonsterVoice);
+    Text* voiceText = Label(scene, marks, MonsterVoice);
     Place(&voiceText->gameObject(), BottomCentre, {900, 48}, {0, -90});
     GameObject* voiceBackground = Widget(scene, &voiceText->gameObject(), MonsterVoiceBackground);
     voiceBackground->AddComponent<Image>()->color = {0, 0, 0, 0.5f};
@@ -198,61 +240,52 @@ GameObject* Hud(Scene& scene) {
     voice->textField = Handle<Text>(voiceText);
     voice->background = Handle<GameObject>(voiceBackground);
 
-    Text* warning = Label(scene, root, ChaseWarning, "RUN!");
+    Text* warning = Label(scene, marks, ChaseWarning, Localization::Get("HudRun"));
     warning->color = {1, 0, 0, 1};
     warning->fontSize = 56;
     Place(&warning->gameObject(), TopCentre, {400, 70}, {0, 90});
     warning->SetEnabled(false);
     warning->gameObject().AddComponent<Blink>()->run = Handle<Text>(warning);
 
-    Button* pause = HudButton(scene, root, PauseButton, "II");
+    Button* pause = HudButton(scene, root, PauseButton, Localization::Get("HudPauseButton"));
     Place(&pause->gameObject(), TopRight, {72, 72}, {-20, 20});
     auto* pauseHider = pause->gameObject().AddComponent<HideWhenEnemyVision>();
     pauseHider->imagesToHide.emplace_back(pause->gameObject().GetComponent<Image>());
     pauseHider->buttonToDisable = Handle<Button>(pause);
 
-    // Shown by the monster's-eye view while it runs; its owner adds the listener.
-    GameObject* cancelVision = &HudButton(scene, root, CancelVisionButton, "X")->gameObject();
+    // Shown by the monster's-eye view while it runs; the eye HUD (AddEyeHud) wires it.
+    GameObject* cancelVision = &HudButton(scene, root, CancelVisionButton, Localization::Get("HudCancelVision"))->gameObject();
     Place(cancelVision, TopRight, {72, 72}, {-112, 20});
     cancelVision->SetActive(false);
 
-    Canvas* menu = Window(scene, root, PauseMenu, 10);
-    Label(scene, &menu->gameObject(), "PauseTitle", "Paused")->fontSize = 48;
-    // The look options, changed and stored while the run waits.
-    auto* sensitivity = menu->gameObject().AddComponent<OptionsSensitivity>();
-    sensitivity->slider = Handle<Slider>(HudSlider(scene, &menu->gameObject(), SensitivitySlider));
-    sensitivity->sensitivityLabel = Handle<Text>(sensitivity->slider->gameObject().GetComponent<Text>());
-    auto* view = menu->gameObject().AddComponent<OptionsView>();
-    view->invertYToggle = Handle<Toggle>(HudToggle(scene, &menu->gameObject(), InvertLookToggle, "Invert look up and down"));
-    view->fieldOfViewSlider = Handle<Slider>(HudSlider(scene, &menu->gameObject(), FieldOfViewSlider));
-    view->fieldOfViewLabel = Handle<Text>(view->fieldOfViewSlider->gameObject().GetComponent<Text>());
-    HudButton(scene, &menu->gameObject(), ResumeButton, "Resume");
-    HudButton(scene, &menu->gameObject(), QuitToMenuButton, "Quit to menu");
-    StackInMiddle(&menu->gameObject(), 48, 10); // six rows: tighter, to stay in the middle half
+    PauseWindows(scene, root);
 
-    Canvas* revive = Window(scene, root, ReviveWindow, 20);
-    Label(scene, &revive->gameObject(), "ReviveText", "Watch a video to come back?");
-    HudButton(scene, &revive->gameObject(), ReviveWatchButton, "Watch video");
-    HudButton(scene, &revive->gameObject(), ReviveCancelButton, "Give up");
+    // Giving up ends the run and leads to the menu: it stands apart, low on the screen,
+    // where neither the video button nor the menu's own buttons stand.
+    Canvas* revive = Window(scene, root, ReviveWindow, 20, OpaqueEnough);
+    Label(scene, &revive->gameObject(), "ReviveText", Localization::Get("ReviveQuestion"));
+    HudButton(scene, &revive->gameObject(), ReviveWatchButton, Localization::Get("ReviveWatch"));
     StackInMiddle(&revive->gameObject());
+    Place(&HudButton(scene, &revive->gameObject(), ReviveCancelButton, Localization::Get("ReviveGiveUp"))->gameObject(), Centre,
+          GiveUpPlace.size, GiveUpPlace.offset);
+    OfflineNotice(scene, &revive->gameObject());
 
-    Canvas* moreEyes = Window(scene, root, MoreEyesWindow, 20);
-    Label(scene, &moreEyes->gameObject(), "MoreEyesText", "Watch a video for 3 eyes?");
-    HudButton(scene, &moreEyes->gameObject(), MoreEyesWatchButton, "Watch video");
-    HudButton(scene, &moreEyes->gameObject(), MoreEyesCloseButton, "Close");
+    Canvas* moreEyes = Window(scene, root, MoreEyesWindow, 20, OpaqueEnough);
+    Label(scene, &moreEyes->gameObject(), "MoreEyesText", Localization::Get("MoreEyesQuestion"));
+    HudButton(scene, &moreEyes->gameObject(), MoreEyesWatchButton, Localization::Get("ReviveWatch"));
+    HudButton(scene, &moreEyes->gameObject(), MoreEyesCloseButton, Localization::Get("MenuClose"));
     StackInMiddle(&moreEyes->gameObject());
 
-    Canvas* offline = Window(scene, root, InternetRequiredWindow, 20);
-    Label(scene, &offline->gameObject(), "InternetRequiredText", "An internet connection is required.");
-    HudButton(scene, &offline->gameObject(), InternetRequiredCloseButton, "OK");
+    Canvas* offline = Window(scene, root, InternetRequiredWindow, 20, OpaqueEnough);
+    Label(scene, &offline->gameObject(), "InternetRequiredText", Localization::Get("HudInternetRequired"));
+    HudButton(scene, &offline->gameObject(), InternetRequiredCloseButton, Localization::Get("OK"));
     StackInMiddle(&offline->gameObject());
 
     RewardedVideoWindow(scene, root, root);
 
     // Back leaves a window the way its harmless button does; the revive window has none,
     // since giving up there ends the run.
-    const std::pair<Canvas*, std::string_view> backs[] = {
-        {menu, ResumeButton}, {moreEyes, MoreEyesCloseButton}, {offline, InternetRequiredCloseButton}};
+    const std::pair<Canvas*, std::string_view> backs[] = {{moreEyes, MoreEyesCloseButton}, {offline, InternetRequiredCloseButton}};
     for (const auto& [window, button] : backs) window->cancelButton = In<Button>(scene, button);
 
     root->SetActive(true);
@@ -272,12 +305,12 @@ void AddRunFlow(Scene& scene) {
     pause->can = In<Canvas>(scene, Root);
     OnClick(scene, PauseButton, pause, [](PauseManager& self) { self.Toggle(); });
     OnClick(scene, ResumeButton, pause, [](PauseManager& self) { self.Toggle(); });
-    OnClick(scene, QuitToMenuButton, pause, [](PauseManager& self) { self.QuitToMenu(); });
+    OnClick(scene, LeaveRunButton, pause, [](PauseManager& self) { self.QuitToMenu(); });
 
     auto* revive = Manager<ReviveManager>(scene, "ReviveManager");
     revive->canvas = In<Canvas>(scene, ReviveWindow);
     revive->moreEyesCanvas = In<Canvas>(scene, MoreEyesWindow);
-    revive->internetRequiredCanvas = In<Canvas>(scene, InternetRequiredWindow);
+    Manager<InternetConnectionRequired>(scene, "InternetConnectionRequired")->internetConnectionCanvas = In<Canvas>(scene, InternetRequiredWindow);
     revive->resumeGame = [alive = Handle<PauseManager>(pause)] {
         if (PauseManager* self = alive.Get()) self->PauseOff();
     };

@@ -9,6 +9,7 @@
 #include "game/monsters/DeadPoint.h"
 #include "game/monsters/EnemyManager.h"
 #include "game/prefabs/BodyPrefabs.h"
+#include "game/prefabs/MonsterSoundPrefabs.h"
 
 #include <array>
 #include <string>
@@ -105,6 +106,7 @@ EnemyManager* Monsters(Scene& scene, Vector3 spawnFeet) {
         manager->*entry.slot = MonsterBody(scene, entry.name, spawnFeet);
     }
     DaruroBrain(manager->daruro);
+    AddMonsterSounds(scene, *manager);
     setUp->SetActive(true);
     return manager;
 }

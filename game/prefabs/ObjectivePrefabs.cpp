@@ -17,6 +17,7 @@
 #include "game/player/Freezer.h"
 #include "game/player/InteractableHighlight.h"
 #include "game/player/InteractionManager.h"
+#include "game/player/PlayerActions.h"
 #include "game/player/ShuttingDoor.h"
 #include "game/player/SprintAnimatorHandler.h"
 #include "game/player/SprintManager.h"
@@ -123,11 +124,6 @@ Leaf AddLeaf(Scene& scene, GameObject& piece, bool sliding) {
     return leaf;
 }
 
-JournalData PageOf(JournalEntryId id) {
-    const std::string name(ToString(id));
-    return JournalData(id, name + "_short", name + "_long", name);
-}
-
 template <typename Piece>
 Piece* AddHinged(Scene& scene, GameObject& piece, Collider* content) {
     const Leaf leaf = AddLeaf(scene, piece, false);
@@ -154,9 +150,9 @@ void AddFurniture(Scene& scene, GameObject& piece) {
         drawer->renderer = Handle<MeshRenderer>(leaf.look);
         drawer->contentCollider = Handle<Collider>(content);
     } else if (kind == "freezer") {
-        AddHinged<Freezer>(scene, piece, content)->journalEntry = PageOf(JournalEntryId::HOSPITAL_FRIDGE);
+        AddHinged<Freezer>(scene, piece, content)->journalEntry = JournalData::ForEntry(JournalEntryId::HOSPITAL_FRIDGE);
     } else if (kind == "suitcase") {
-        AddHinged<Suitcase>(scene, piece, content)->journalEntry = PageOf(JournalEntryId::SUITCASE);
+        AddHinged<Suitcase>(scene, piece, content)->journalEntry = JournalData::ForEntry(JournalEntryId::SUITCASE);
     } else {
         AddHinged<Cupboard>(scene, piece, content);
     }
@@ -210,9 +206,7 @@ SprintManager* AddSprint(GameObject* hudRoot) {
     GameObject* root = scene.CreateGameObject("Sprint", hudRoot);
     GameObject* buttonObject = scene.CreateGameObject("SprintButton", root);
     auto* button = buttonObject->AddComponent<Button>();
-    auto* sprintKey = buttonObject->AddComponent<ButtonShortcut>();
-    sprintKey->key = KeyCode::LeftShift; // the gamepad's left stick click arrives as LeftShift
-    sprintKey->alternate = KeyCode::RightShift;
+    buttonObject->AddComponent<ButtonShortcut>()->action = PlayerActions::Sprint; // also the left stick's click
     auto* animator = buttonObject->AddComponent<Animator>();
     buttonObject->AddComponent<SprintAnimatorHandler>()->animator = animator;
     GameObject* plus = scene.CreateGameObject("Plus", buttonObject);

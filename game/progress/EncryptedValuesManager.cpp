@@ -4,6 +4,7 @@
 #include "engine/platform/Storage.h"
 #include "game/core/GameSession.h"
 #include "game/core/MessageIds.h"
+#include "game/core/OwnedItems.h"
 #include "game/core/PreferenceKeys.h"
 #include "game/progress/StoreCatalog.h"
 
@@ -14,9 +15,7 @@ namespace ng {
 void EncryptedValuesManager::Awake() {
     ObscuredStore& obscured = Storage::Current().Obscured();
     if (GameSession::nextVideo.empty()) GameSession::nextVideo = obscured.GetString(ObscuredKeys::NextVideo);
-    for (const StoreCatalog::MainItem& item : StoreCatalog::MainItems) {
-        if (!item.owned->has_value()) *item.owned = obscured.GetInt(item.key, 0) == 1;
-    }
+    OwnedItems::LoadFlags();
     GameSession::showIntro = obscured.GetInt(ObscuredKeys::PlayingFirstTime, ObscuredKeys::PlayingFirstTimeDefault) == 1;
     Messenger::AddObserver(this, MessageIds::ProductUnlocked, [](std::string_view productId) { UnlockProduct(productId); });
 }

@@ -6,6 +6,7 @@
 #include "engine/platform/Application.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
+#include "game/ads/InternetConnectionRequired.h"
 #include "game/core/CustomEvents.h"
 #include "game/core/GameConfig.h"
 #include "game/core/GameSession.h"
@@ -86,8 +87,7 @@ void ReviveManager::Continue() {
 
 void ReviveManager::OpenWindow() {
     if (!Application::IsInternetReachable()) {
-        SetWindow(internetRequiredCanvas, true);
-        internetOpen = true;
+        InternetConnectionRequired::Instance()->ShowWindow();
         return;
     }
     SetWindow(moreEyesCanvas, true);
@@ -109,8 +109,7 @@ void ReviveManager::Close1() {
 }
 
 void ReviveManager::CloseInternetWindow() {
-    SetWindow(internetRequiredCanvas, false);
-    internetOpen = false;
+    InternetConnectionRequired::Instance()->CloseWindow();
     ResumeGame();
 }
 

@@ -20,7 +20,6 @@ class ReviveManager : public CustomSingleton<ReviveManager> {
 public:
     Handle<Canvas> canvas;               // the revive window; the own object's canvas when not set
     Handle<Canvas> moreEyesCanvas;       // the more-eyes window
-    Handle<Canvas> internetRequiredCanvas;
     bool isOpen = false;
     bool isOpen2 = false;
     float offerDelay = 3;                // seconds of game time after the catch
@@ -45,8 +44,8 @@ public:
     void OpenWindow();
     void ShowAd1();
     void Close1();
+    // The internet-required window's button: closes it and resumes the game.
     void CloseInternetWindow();
-    bool IsInternetWindowOpen() const { return internetOpen; }
 
 private:
     Routine OfferLater();
@@ -55,7 +54,6 @@ private:
     bool ObjectiveComplete() const;
 
     bool leaving = false;
-    bool internetOpen = false;
 };
 
 } // namespace ng

@@ -9,6 +9,7 @@
 #include "game/core/CustomEvents.h"
 #include "game/core/GameSession.h"
 #include "game/core/MessageIds.h"
+#include "game/core/OwnedItems.h"
 #include "game/core/PreferenceKeys.h"
 #include "game/progress/CoinsManager.h"
 #include "game/progress/EncryptedValuesManager.h"
@@ -17,6 +18,9 @@
 #include <string>
 
 namespace ng {
+
+// The list is read through OwnedItems (the command line's choices read it too) and written here.
+static_assert(StoreManager::ListFileName == OwnedItems::ListFileName && StoreCatalog::ListSize == OwnedItems::ListSize);
 
 namespace {
 // The bundles among the list entries, and the Good Boy entry.
@@ -42,12 +46,9 @@ void StoreManager::Start() {
 void StoreManager::LoadList() {
     if (listLoaded) return;
     listLoaded = true;
-    std::optional<std::vector<bool>> stored = SaveFile::ReadBools(SaveFile::PathFor(ListFileName));
+    std::optional<std::vector<bool>> stored = OwnedItems::ReadList();
     if (!stored) return; // none yet, or damaged (SaveFile has put it aside): the scene's list stands
     buy = std::move(*stored);
-    // An older build sold fewer items; what it did not know of is not owned. Entries past
-    // the last one known here are kept as they are, so a newer build's purchases survive.
-    if (buy.size() < StoreCatalog::ListSize) buy.resize(StoreCatalog::ListSize, false);
 }
 
 void StoreManager::SaveList() {

@@ -12,6 +12,7 @@
 #include "game/core/GameSession.h"
 #include "game/core/MessageIds.h"
 #include "game/monsters/DeadPoint.h"
+#include "game/player/PlayerActions.h"
 #include "game/player/PlayerManager.h"
 #include "game/player/SprintManager.h"
 #include "game/progress/ReviveManager.h"
@@ -103,8 +104,7 @@ void PauseManager::OnApplicationPause(bool paused) {
 
 void PauseManager::ReadPauseKeys() {
     const UiEventSystem* ui = UiEventSystem::TryCurrent();
-    const bool escape = Input::GetKeyDown(PauseKey) && !(ui && ui->BackUsed());
-    if (!escape && !Input::GetKeyDown(PadPauseKey)) return;
+    if (!Input::GetActionDown(PlayerActions::Pause) || (ui && ui->BackUsed())) return;
     // Over the revive window or a caught player the menu would hand the controls back.
     if (isOpen || (!isPaused && inputOn)) Toggle();
 }

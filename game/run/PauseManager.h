@@ -4,13 +4,12 @@
 // the player, blocks taps (InputDisabled), mutes the audio and, when the player asked
 // for it, shows the pause menu. Pauses are not counted: one PauseOff ends any pause.
 //
-// On the desktop, Escape and the gamepad's Start work the pause button: they open the
-// menu while the player has control, and close it again. Escape first serves as "back"
-// for the window on top (the interface's cancel button), so it never opens the menu over
-// a window the game itself paused for.
+// On the desktop, the Pause action (Escape unless rebound, and the gamepad's Start) works
+// the pause button: it opens the menu while the player has control, and closes it again.
+// Escape first serves as "back" for the window on top (the interface's cancel button), so
+// it never opens the menu over a window the game itself paused for.
 
 #include "engine/core/Handle.h"
-#include "engine/input/KeyCode.h"
 #include "game/core/CustomSingleton.h"
 
 #include <functional>
@@ -28,8 +27,6 @@ public:
     static constexpr int HudOnTop = 3;
     static constexpr int HudUnderMenu = 0;
     static constexpr int HudBehindWindows = -50;
-    static constexpr KeyCode PauseKey = KeyCode::Escape;
-    static constexpr KeyCode PadPauseKey = KeyCode::JoystickStart;
 
     Handle<Canvas> pauseMenu;
     Handle<Canvas> can;           // the HUD canvas, found by the tag "ui" when not set

@@ -8,6 +8,7 @@
 #include "game/prefabs/DoorPrefabs.h"
 #include "game/prefabs/EyePrefabs.h"
 #include "game/prefabs/HudPrefabs.h"
+#include "game/prefabs/LevelHelperPrefabs.h"
 #include "game/prefabs/MonsterPrefabs.h"
 #include "game/prefabs/ObjectivePrefabs.h"
 #include "game/prefabs/PickupPrefabs.h"
@@ -160,6 +161,7 @@ void BringToLife(Scene& scene) {
     GameObject* hud = Prefabs::Hud(scene);
     Prefabs::AddSprint(hud);
     Prefabs::AddEyeHud(hud);
+    Prefabs::AddLevelHelpers(scene, hud);
     Prefabs::AddRunFlow(scene);
     Prefabs::AddEnemyCameras(scene);
     Prefabs::Blackout(scene);

@@ -1,15 +1,22 @@
 #include "game/scenes/MenuScene.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/platform/Application.h"
 #include "engine/platform/Localization.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdsInitializer.h"
+#include "game/core/MyScenes.h"
+#include "game/frontend/ApplicationVersioon.h"
+#include "game/frontend/ChooseLevelManager.h"
+#include "game/frontend/FacebookFanpageLink.h"
+#include "game/frontend/GameManager.h"
+#include "game/frontend/MenuContentWindow.h"
+#include "game/frontend/Vk.h"
 #include "game/prefabs/HudLayout.h"
 #include "game/prefabs/HudPrefabs.h"
+#include "game/prefabs/OptionsPrefabs.h"
 #include "game/progress/CoinsManager.h"
 #include "game/progress/EncryptedValuesManager.h"
 #include "game/progress/MenuTotalCoinsLabel.h"
@@ -18,13 +25,14 @@
 #include "game/progress/StoreManager.h"
 #include "game/progress/StreakManager.h"
 #include "game/progress/TimeCheating.h"
+#include "game/scenes/MenuChooseLevelWindow.h"
+#include "game/scenes/MenuInfoWindows.h"
 #include "game/scenes/MenuStoreWindow.h"
 #include "game/scenes/MenuWidgets.h"
 #include "game/scenes/MenuWindows.h"
-#include "game/scenes/StandInScreens.h"
 
-#include <array>
 #include <string>
+#include <utility>
 
 namespace ng {
 
@@ -33,8 +41,24 @@ namespace {
 using namespace MenuWidgets;
 using Prefabs::Place;
 
+// Reference pixels. The middle column holds Play and the harmless windows; the streak and
+// the stores stand at the right, the social pages and Quit at the left. Play is the
+// highest control, so the keys and the gamepad reach it first. Quit keeps clear of the
+// middle column and the bottom row, where the results, the game over, the pause menu and
+// the Hospital's news put their confirms (Continue, Play again, Back to menu, Give up),
+// so a double press on the way here never lands on it; at 4:3 it still ends 40 pixels
+// above the results' bottom row.
+constexpr UiPoint Centre{0.5f, 0.5f}, LeftMiddle{0, 0.5f}, RightMiddle{1, 0.5f};
+constexpr UiPoint MainButtonSize{340, 56}, PlaySize{340, 72}, SideButtonSize{260, 64};
+constexpr float PlayY = -40;
+constexpr float MainRows[] = {44, 112, 180}; // Options, What's new, Credits
+constexpr float SideRows[] = {-36, 44, 124, 204};
+constexpr float EdgeMargin = 24;
+
 // The menu's own components, each on an object of its name.
 struct Managers {
+    MenuContentWindow* windows;
+    ChooseLevelManager* chooseLevel;
     CoinsManager* coins;
     StreakManager* streak;
     StoreManager* store;
@@ -49,11 +73,15 @@ T* Manager(Scene& scene, const char* name) {
     return scene.CreateGameObject(name)->AddComponent<T>();
 }
 
-// Made first, so they wake before the widgets that ask them (the balance, the coin buttons).
+// Made first, so they wake before the widgets that ask them (the balance, the coin
+// buttons, the level cells); the window switcher starts before the store, so that a
+// results screen's store button reaches the store through it.
 Managers MakeManagers(Scene& scene) {
     Managers made{};
     Manager<EncryptedValuesManager>(scene, "EncryptedValuesManager");
     Manager<TimeCheating>(scene, "TimeCheating");
+    made.windows = Manager<MenuContentWindow>(scene, "MenuContentWindow");
+    made.chooseLevel = Manager<ChooseLevelManager>(scene, "ChooseLevelManager");
     made.coins = Manager<CoinsManager>(scene, "CoinsManager");
     made.store = Manager<StoreManager>(scene, "StoreManager");
     made.coins->STORE = Handle<GameObject>(&made.store->gameObject());
@@ -62,6 +90,7 @@ Managers MakeManagers(Scene& scene) {
     made.ads = Manager<AdsInitializer>(scene, "AdsInitializer");
     made.videoOwner = &made.ads->gameObject();
     made.videos = Manager<RewardedAdsManager>(scene, "RewardedAdsManager");
+    Manager<GameManager>(scene, "GameManager");
     return made;
 }
 
@@ -71,7 +100,7 @@ void BalancePanel(Scene& scene, GameObject* root) {
     Image* backdrop = panel->AddComponent<Image>();
     backdrop->color = Panel;
     backdrop->raycastTarget = false;
-    Place(panel, {1, 0}, {200, 56}, {-24, 24});
+    Place(panel, {1, 0}, {200, 56}, {-EdgeMargin, EdgeMargin});
     Place(&Coin(scene, panel, "Coin", 30)->gameObject(), {0, 0.5f}, {30, 30}, {16, 0});
     Text* coins = Label(scene, panel, "Coins", {}, 32);
     coins->color = CoinYellow;
@@ -79,23 +108,32 @@ void BalancePanel(Scene& scene, GameObject* root) {
     coins->gameObject().AddComponent<MenuTotalCoinsLabel>()->label = Handle<Text>(coins);
 }
 
-// The title with Play and Quit, in the middle, as the first screen has always shown them.
-void MainColumn(Scene& scene, GameObject* root) {
-    GameObject* column = Widget(scene, root, "MainColumn");
-    column->AddComponent<RectLayout>()->Stretch();
-    Label(scene, column, MenuNames::Title, "Nightglass", 72);
-    Prefabs::HudButton(scene, column, MenuNames::PlayButton, Localization::Get("MenuPlay"))->AddListener([] {
-        SceneManager::Current().LoadScene(Screens::FirstLevel);
-    });
-    Prefabs::HudButton(scene, column, MenuNames::QuitButton, Localization::Get("MenuQuit"))->AddListener([] { Application::Quit(); });
-    Prefabs::StackInMiddle(column, 72, 24);
+Button* MenuButton(Scene& scene, GameObject* parent, std::string_view name, std::string caption, UiPoint anchor, UiPoint size,
+                   UiPoint offset) {
+    Button* button = Prefabs::HudButton(scene, parent, name, std::move(caption));
+    Place(&button->gameObject(), anchor, size, offset);
+    return button;
 }
 
-// A button of the column at the right; `place` counts from its top.
-Button* SideButton(Scene& scene, GameObject* side, std::string_view name, std::string caption, int place) {
-    Button* button = Prefabs::HudButton(scene, side, name, std::move(caption));
-    Place(&button->gameObject(), {0.5f, 0}, {280, 64}, {0, static_cast<float>(place) * 80});
-    return button;
+struct MainButtons {
+    Button *play, *options, *whatsNew, *credits;
+};
+
+// The title, then Play and the windows that only show something, down the middle.
+MainButtons MainColumn(Scene& scene, GameObject* root) {
+    GameObject* column = Widget(scene, root, "MainColumn");
+    column->AddComponent<RectLayout>()->Stretch();
+    Place(&Label(scene, column, MenuNames::Title, Localization::Get("GameTitle"), 72)->gameObject(), {0.5f, 0}, {900, 110}, {0, 56});
+    const auto button = [&](std::string_view name, std::string caption, UiPoint size, float y) {
+        return MenuButton(scene, column, name, std::move(caption), Centre, size, {0, y});
+    };
+    MainButtons made{};
+    made.play = button(MenuNames::PlayButton, Localization::Get("MenuPlay"), PlaySize, PlayY);
+    made.play->gameObject().GetComponent<Text>()->fontSize = 32;
+    made.options = button(MenuNames::OptionsButton, Localization::Get("MenuOptions"), MainButtonSize, MainRows[0]);
+    made.whatsNew = button(MenuNames::WhatsNewButton, Localization::Get("MenuWhatsNew"), MainButtonSize, MainRows[1]);
+    made.credits = button(MenuNames::CreditsButton, Localization::Get("MenuCredits"), MainButtonSize, MainRows[2]);
+    return made;
 }
 
 Text* Counter(Scene& scene, GameObject* button, std::string_view name, Color color) {
@@ -105,34 +143,121 @@ Text* Counter(Scene& scene, GameObject* button, std::string_view name, Color col
     return counter;
 }
 
-// The streak, the stores and the coin video, below Play's height so that the keys still
-// reach Play first.
-struct SideMenu {
+// A mark at a side button's left: the streak's flame, the coin, the gem.
+Image* Mark(Scene& scene, Button* button, std::string_view name, Color color, float size) {
+    Image* mark = Widget(scene, &button->gameObject(), name)->AddComponent<Image>();
+    mark->color = color;
+    mark->raycastTarget = false;
+    Place(&mark->gameObject(), {0, 0.5f}, {size, size}, {20, 0});
+    return mark;
+}
+
+struct SideButtons {
     Button *streak, *store, *coins, *gems;
 };
 
-SideMenu SideColumn(Scene& scene, GameObject* root, const Managers& managers) {
+// The streak, the stores and the coin video, at the right.
+SideButtons SideColumn(Scene& scene, GameObject* root, const Managers& managers) {
     GameObject* side = Widget(scene, root, "SideMenu");
-    Place(side, {1, 0.5f}, {280, 304}, {-24, 140});
-    SideMenu made{};
-    made.streak = SideButton(scene, side, MenuNames::StreakButton, Localization::Get("MenuStreak"), 0);
-    Image* icon = Widget(scene, &made.streak->gameObject(), MenuNames::StreakIcon)->AddComponent<Image>();
-    icon->color = StreakOrange;
-    icon->raycastTarget = false;
-    Place(&icon->gameObject(), {0, 0.5f}, {26, 26}, {20, 0});
+    side->AddComponent<RectLayout>()->Stretch();
+    const auto button = [&](std::string_view name, std::string caption, int row) {
+        return MenuButton(scene, side, name, std::move(caption), RightMiddle, SideButtonSize, {-EdgeMargin, SideRows[row]});
+    };
+    SideButtons made{};
+    made.streak = button(MenuNames::StreakButton, Localization::Get("MenuStreak"), 0);
+    Image* icon = Mark(scene, made.streak, MenuNames::StreakIcon, StreakOrange, 26);
     managers.streak->streakMenuIconImage = Handle<Image>(icon);
-    managers.streak->streakCounterLabelInMenu = Handle<Text>(Counter(scene, &made.streak->gameObject(), MenuNames::StreakCounter, StreakOrange));
+    Text* days = Counter(scene, &made.streak->gameObject(), MenuNames::StreakCounter, StreakOrange);
+    managers.streak->streakCounterLabelInMenu = Handle<Text>(days);
 
-    made.store = SideButton(scene, side, MenuNames::StoreButton, Localization::Get("MenuStore"), 1);
-    made.coins = SideButton(scene, side, MenuNames::CoinsButton, Localization::Get("MenuCoins"), 2);
+    made.store = button(MenuNames::StoreButton, Localization::Get("MenuStore"), 1);
+    made.coins = button(MenuNames::CoinsButton, Localization::Get("MenuCoins"), 2);
     Place(&Coin(scene, &made.coins->gameObject(), "Coin", 26)->gameObject(), {0, 0.5f}, {26, 26}, {20, 0});
-    made.gems = SideButton(scene, side, MenuNames::GemsButton, Localization::Get("MenuGems"), 3);
-    Image* gem = Widget(scene, &made.gems->gameObject(), "Gem")->AddComponent<Image>();
-    gem->color = GemBlue;
-    gem->raycastTarget = false;
-    Place(&gem->gameObject(), {0, 0.5f}, {22, 22}, {22, 0});
+    made.gems = button(MenuNames::GemsButton, Localization::Get("MenuGems"), 3);
+    Mark(scene, made.gems, "Gem", GemBlue, 22);
     managers.secondStore->pricetext2 = Handle<Text>(Counter(scene, &made.gems->gameObject(), MenuNames::GemsCounter, GemBlue));
     return made;
+}
+
+// The game's social pages and Quit at the left; the VK page only for Russian players.
+Button* LeftColumn(Scene& scene, GameObject* root) {
+    GameObject* left = Widget(scene, root, "LeftMenu");
+    left->AddComponent<RectLayout>()->Stretch();
+    const auto button = [&](std::string_view name, std::string caption, int row) {
+        return MenuButton(scene, left, name, std::move(caption), LeftMiddle, SideButtonSize, {EdgeMargin, SideRows[row]});
+    };
+    Button* facebook = button(MenuNames::FacebookButton, Localization::Get("MenuFacebook"), 0);
+    OnClick(facebook, facebook->gameObject().AddComponent<FacebookFanpageLink>(), [](FacebookFanpageLink& self) { self.OpenFanpage(); });
+    Button* vk = button(MenuNames::VkButton, Localization::Get("MenuVk"), 1);
+    OnClick(vk, vk->gameObject().AddComponent<Vk>(), [](Vk& self) { self.OpenFanpage(); });
+    return button(MenuNames::QuitButton, Localization::Get("MenuQuit"), 3);
+}
+
+void VersionLabel(Scene& scene, GameObject* root) {
+    Text* version = Label(scene, root, MenuNames::Version, {}, 18);
+    version->color = Dim;
+    version->align = UiTextAlign::Left;
+    Place(&version->gameObject(), {0, 1}, {300, 28}, {16, -10});
+    version->gameObject().AddComponent<ApplicationVersioon>();
+}
+
+// The windows under the menu, as built.
+struct MenuWindowsBuilt {
+    GameObject *streak = nullptr, *gems = nullptr, *coins = nullptr, *options = nullptr, *chooseLevel = nullptr, *whatsNew = nullptr,
+               *credits = nullptr, *quitConfirmation = nullptr;
+    Canvas* store = nullptr;
+};
+
+// What the window switcher opens, and what opening the other parts' windows means.
+void WireWindows(MenuContentWindow& windows, const Managers& managers, const MenuWindowsBuilt& built) {
+    windows.options = Handle<GameObject>(built.options);
+    windows.chooseLevelWindow = Handle<GameObject>(built.chooseLevel);
+    windows.store = Handle<Canvas>(built.store);
+    windows.whatsNew = Handle<GameObject>(built.whatsNew);
+    windows.credits = Handle<GameObject>(built.credits);
+    windows.quitConfirmation = Handle<GameObject>(built.quitConfirmation);
+    windows.streakWindow = Handle<GameObject>(built.streak);
+    windows.coins = Handle<GameObject>(built.coins);
+    windows.secondStore = Handle<GameObject>(built.gems);
+
+    const Handle<StoreManager> store(managers.store);
+    windows.openStore = [store] {
+        if (StoreManager* self = store.Get()) self->OpenStore();
+    };
+    windows.updatePurchases = [store] {
+        if (StoreManager* self = store.Get()) self->UpdatePurchases();
+    };
+    windows.openStreakWindow = [streak = Handle<StreakManager>(managers.streak)] {
+        if (StreakManager* self = streak.Get()) self->OpenWindow();
+    };
+    windows.showRewardedAdsWindow = [videos = Handle<RewardedAdsManager>(managers.videos)] {
+        if (RewardedAdsManager* self = videos.Get()) self->ShowRewardedAdsWindow();
+    };
+    // The store opened from anywhere (a locked cell, a results screen) stands alone.
+    managers.store->closeOtherWindows = [alive = Handle<MenuContentWindow>(&windows)] {
+        if (MenuContentWindow* self = alive.Get()) self->CloseAllWindows();
+    };
+    managers.chooseLevel->openStore = windows.openStore;
+    managers.chooseLevel->choice.store = [store](size_t entry) {
+        const StoreManager* self = store.Get();
+        return self && entry < self->buy.size() && self->buy[entry];
+    };
+}
+
+void WireButtons(const MainButtons& main, const SideButtons& side, Button* quit, const Managers& managers) {
+    MenuContentWindow* windows = managers.windows;
+    OnClick(main.play, windows, [](MenuContentWindow& self) { self.ShowChooseLevel(); });
+    OnClick(main.options, windows, [](MenuContentWindow& self) { self.ShowOptions(); });
+    OnClick(main.whatsNew, windows, [](MenuContentWindow& self) { self.ShowWhatsNew(); });
+    OnClick(main.credits, windows, [](MenuContentWindow& self) { self.ShowCredits(); });
+    OnClick(side.streak, windows, [](MenuContentWindow& self) { self.ShowStreak(); });
+    OnClick(side.store, windows, [](MenuContentWindow& self) { self.ShowStore(); });
+    OnClick(side.coins, windows, [](MenuContentWindow& self) { self.ShowCoins(); });
+    OnClick(side.gems, managers.secondStore, [windows = Handle<MenuContentWindow>(windows)](Store& self) {
+        if (windows) windows->CloseAllWindows();
+        self.open(true);
+    });
+    OnClick(quit, windows, [](MenuContentWindow& self) { self.ShowQuitConfirmation(); });
 }
 
 } // namespace
@@ -144,50 +269,29 @@ void BuildMenuScene(Scene& scene) {
     Canvas* screen = root->AddComponent<Canvas>();
     screen->modal = true;
     root->AddComponent<Image>()->color = {0.02f, 0.02f, 0.03f, 1};
-    MainColumn(scene, root);
+    const MainButtons main = MainColumn(scene, root);
     BalancePanel(scene, root);
-    const SideMenu side = SideColumn(scene, root, managers);
+    const SideButtons side = SideColumn(scene, root, managers);
+    Button* quit = LeftColumn(scene, root);
+    VersionLabel(scene, root);
 
-    Canvas* streakWindow = BuildStreakWindow(scene, root, *managers.streak);
-    Canvas* storeWindow = BuildStoreWindow(scene, root, *managers.store);
-    Canvas* gemsWindow = BuildSecondStoreWindow(scene, root, *managers.secondStore, *managers.ads);
-    Canvas* coinsWindow = BuildCoinsWindow(scene, root, *managers.videos);
+    MenuWindowsBuilt built;
+    built.streak = &BuildStreakWindow(scene, root, *managers.streak)->gameObject();
+    built.store = BuildStoreWindow(scene, root, *managers.store);
+    built.gems = &BuildSecondStoreWindow(scene, root, *managers.secondStore, *managers.ads)->gameObject();
+    built.coins = &BuildCoinsWindow(scene, root, *managers.videos)->gameObject();
+    built.options = &Prefabs::OptionsWindow(scene, root, 20)->gameObject();
+    built.chooseLevel = &BuildChooseLevelWindow(scene, root, *managers.chooseLevel)->gameObject();
+    built.whatsNew = &BuildWhatsNewWindow(scene, root)->gameObject();
+    built.credits = &BuildCreditsWindow(scene, root)->gameObject();
+    built.quitConfirmation = &BuildQuitConfirmation(scene, root)->gameObject();
     Prefabs::RewardedVideoWindow(scene, root, managers.videoOwner);
 
-    // One window at a time: opening one closes the others.
-    const std::array<Handle<GameObject>, 3> others{Handle<GameObject>(&streakWindow->gameObject()),
-                                                   Handle<GameObject>(&gemsWindow->gameObject()),
-                                                   Handle<GameObject>(&coinsWindow->gameObject())};
-    const Handle<GameObject> store(&storeWindow->gameObject());
-    managers.store->closeOtherWindows = [others] {
-        for (const Handle<GameObject>& window : others) {
-            if (window) window->SetActive(false);
-        }
-    };
-    auto closeAll = [others, store] {
-        for (const Handle<GameObject>& window : others) {
-            if (window) window->SetActive(false);
-        }
-        if (store) store->SetActive(false);
-    };
-
-    OnClick(side.streak, managers.streak, [closeAll](StreakManager& self) {
-        closeAll();
-        self.OpenWindow();
-    });
-    OnClick(side.store, managers.store, [](StoreManager& self) { self.OpenStore(); });
-    OnClick(side.coins, managers.videos, [closeAll, coins = Handle<GameObject>(&coinsWindow->gameObject())](RewardedAdsManager& self) {
-        closeAll();
-        if (coins) coins->SetActive(true);
-        self.ShowRewardedAdsWindow();
-    });
-    OnClick(side.gems, managers.secondStore, [closeAll](Store& self) {
-        closeAll();
-        self.open(true);
-    });
+    WireWindows(*managers.windows, managers, built);
+    WireButtons(main, side, quit, managers);
 }
 
-void RegisterMenuScene(SceneManager& scenes) { scenes.RegisterScene(std::string(Screens::StartScreen), BuildMenuScene); }
+void RegisterMenuScene(SceneManager& scenes) { scenes.RegisterScene(std::string(MyScenes::MENU), BuildMenuScene); }
 
 GameObject* FindInMenu(Scene& scene, std::string_view name) {
     for (const auto& object : scene.Objects()) {

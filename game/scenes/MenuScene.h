@@ -1,9 +1,12 @@
 #pragma once
-// The main menu, "Menu": the title, Play (the Mansion) and Quit; the coin balance; the
-// daily streak with its blinking icon and its window; the coin store; the second store;
-// and the coin video. Its managers (CoinsManager, StreakManager, TimeCheating,
-// EncryptedValuesManager, StoreManager, Store, AdsInitializer, RewardedAdsManager) are
-// objects of those names. Windows start hidden: FindInMenu() looks through hidden ones.
+// The main menu, "Menu": the title; Play, which opens the level selection; the options,
+// the release notes and the credits; the coin balance; the daily streak with its blinking
+// icon and its window; the coin store; the second store; the coin video; the game's
+// social pages, the version and Quit, which asks first. MenuContentWindow opens the
+// windows one at a time. Its managers (ChooseLevelManager, MenuContentWindow,
+// CoinsManager, StreakManager, TimeCheating, EncryptedValuesManager, StoreManager, Store,
+// AdsInitializer, RewardedAdsManager, GameManager) are objects of those names. Windows
+// start hidden: FindInMenu() looks through hidden ones.
 
 #include <string_view>
 
@@ -18,6 +21,12 @@ inline constexpr std::string_view Root = "MainMenu";
 inline constexpr std::string_view Title = "Title";
 inline constexpr std::string_view PlayButton = "PlayButton";
 inline constexpr std::string_view QuitButton = "QuitButton";
+inline constexpr std::string_view OptionsButton = "OptionsButton";
+inline constexpr std::string_view WhatsNewButton = "WhatsNewButton";
+inline constexpr std::string_view CreditsButton = "CreditsButton";
+inline constexpr std::string_view FacebookButton = "FacebookButton";
+inline constexpr std::string_view VkButton = "VkButton";
+inline constexpr std::string_view Version = "ApplicationVersion";
 inline constexpr std::string_view CoinBalance = "CoinBalance";
 inline constexpr std::string_view StreakButton = "StreakButton";
 inline constexpr std::string_view StreakIcon = "StreakIcon";
@@ -59,6 +68,27 @@ inline constexpr std::string_view CoinsWindow = "CoinsWindow";
 inline constexpr std::string_view CoinsNextVideo = "CoinsNextVideo";
 inline constexpr std::string_view CoinsWatchButton = "CoinsWatchButton";
 inline constexpr std::string_view CoinsCloseButton = "CoinsCloseButton";
+inline constexpr std::string_view QuitConfirmation = "QuitConfirmation";
+inline constexpr std::string_view QuitQuestion = "QuitQuestion";
+inline constexpr std::string_view QuitYesButton = "QuitYesButton";
+inline constexpr std::string_view QuitNoButton = "QuitNoButton";
+inline constexpr std::string_view WhatsNewWindow = "WhatsNewWindow";
+inline constexpr std::string_view WhatsNewCloseButton = "WhatsNewCloseButton";
+inline constexpr std::string_view CreditsWindow = "CreditsWindow";
+inline constexpr std::string_view CreditsCloseButton = "CreditsCloseButton";
+
+inline constexpr std::string_view ChooseLevelWindow = "ChooseLevelWindow";
+inline constexpr std::string_view ChooseLevelBackButton = "ChooseLevelBackButton";
+inline constexpr std::string_view ChooseLevelPlayButton = "ChooseLevelPlayButton";
+inline constexpr std::string_view UnlockInStoreButton = "UnlockInStoreButton";
+inline constexpr std::string_view ChooseLevelHint = "ChooseLevelHint";
+inline constexpr std::string_view DifficultySelect = "DifficultySelect";
+// Each strip has its buttons "<strip>Previous" and "<strip>Next", and its cells
+// "<strip>Cell0" and on.
+inline constexpr std::string_view LevelStrip = "LevelStrip";
+inline constexpr std::string_view EnemyStrip = "EnemyStrip";
+inline constexpr std::string_view ModeStrip = "ModeStrip";
+inline constexpr std::string_view DifficultyStrip = "DifficultyStrip";
 } // namespace MenuNames
 
 void RegisterMenuScene(SceneManager& scenes);

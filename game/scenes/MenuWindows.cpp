@@ -8,6 +8,7 @@
 #include "game/ads/AdsInitializer.h"
 #include "game/prefabs/HudLayout.h"
 #include "game/prefabs/HudPrefabs.h"
+#include "game/prefabs/OfflinePrefabs.h"
 #include "game/progress/RewardedAdsManager.h"
 #include "game/progress/Store.h"
 #include "game/progress/StreakManager.h"
@@ -58,6 +59,7 @@ Canvas* BuildStreakWindow(Scene& scene, GameObject* parent, StreakManager& strea
     Button* close = Prefabs::HudButton(scene, root, MenuNames::StreakCloseButton, Localization::Get("MenuClose"));
     SetCloseButton(window, close);
     Prefabs::StackInMiddle(root, 64, 16);
+    Prefabs::OfflineNotice(scene, root);
     OnClick(close, &streak, [](StreakManager& self) { self.CloseWindow(); });
 
     streak.streakWindow = Handle<GameObject>(root);
@@ -117,6 +119,7 @@ Canvas* BuildCoinsWindow(Scene& scene, GameObject* parent, RewardedAdsManager& v
     Button* close = Prefabs::HudButton(scene, root, MenuNames::CoinsCloseButton, Localization::Get("MenuClose"));
     SetCloseButton(window, close);
     Prefabs::StackInMiddle(root, 64, 16);
+    Prefabs::OfflineNotice(scene, root);
     OnClick(watch, &videos, [](RewardedAdsManager& self) { self.ShowRewardedVideo(); });
     OnClick(close, root, [](GameObject& self) { self.SetActive(false); });
 

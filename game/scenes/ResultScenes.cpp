@@ -81,13 +81,15 @@ GameObject* Screen(Scene& scene, const char* name) {
     return root;
 }
 
-// Play again, back to the menu and the store, in a row at the bottom.
+// Play again, back to the menu and the store, in a row at the bottom, within the middle
+// 900 reference pixels so that a 4:3 window shows the row whole with a margin.
 template <typename T>
 void BottomButtons(Scene& scene, GameObject* root, T* target) {
-    constexpr UiPoint size{300, 60};
-    ActionButton(scene, root, PlayAgainButton, "PlayAgain", size, {-330, 300}, target, &T::PlayAgain);
+    constexpr UiPoint size{280, 60};
+    constexpr float apart = 310;
+    ActionButton(scene, root, PlayAgainButton, "PlayAgain", size, {-apart, 300}, target, &T::PlayAgain);
     Button* back = ActionButton(scene, root, BackToMenuButton, "BackToMenu", size, {0, 300}, target, &T::BackToMenu);
-    ActionButton(scene, root, GoToStoreButton, "GoToStore", size, {330, 300}, target, &T::GoToStore);
+    ActionButton(scene, root, GoToStoreButton, "GoToStore", size, {apart, 300}, target, &T::GoToStore);
     root->GetComponent<Canvas>()->cancelButton = Handle<Button>(back);
 }
 
@@ -161,7 +163,7 @@ void HospitalUnlocked(Scene& scene, GameObject* root, Score& score) {
     Canvas* window = panel->AddComponent<Canvas>();
     window->modal = true;
     window->sortingOrder = 10;
-    panel->AddComponent<Image>()->color = {0, 0, 0, 0.94f};
+    panel->AddComponent<Image>()->color = Color::Black(); // the results wait unseen behind the news
     Line(scene, panel, "HospitalUnlockedTitle", Localization::Get("HospitalUnlockedTitle"), 48, {1100, 64}, {0, -120}, Gold);
     Line(scene, panel, "HospitalUnlockedText", Localization::Get("HospitalUnlockedText"), 26, {1100, 40}, {0, -50});
     // Offered only where there is a Hospital to go to.
@@ -169,7 +171,8 @@ void HospitalUnlocked(Scene& scene, GameObject* root, Score& score) {
     if (hospitalBuilt) {
         ActionButton(scene, panel, ContinueToHospitalButton, "ContinueToHospital", {420, 60}, {0, 40}, &score, &Score::ContinueToHospital);
     }
-    Button* later = Prefabs::HudButton(scene, panel, HospitalLaterButton, Localization::Get(hospitalBuilt ? "Later" : "OK"));
+    // Without a Hospital to go to, the news has one way on: on to the results.
+    Button* later = Prefabs::HudButton(scene, panel, HospitalLaterButton, Localization::Get(hospitalBuilt ? "Later" : "ResultsContinue"));
     Place(&later->gameObject(), Centre, {420, 60}, {0, hospitalBuilt ? 120.0f : 40.0f});
     later->AddListener([alive = Handle<GameObject>(panel)] {
         if (GameObject* shown = alive.Get()) shown->SetActive(false);

@@ -11,7 +11,7 @@ TEST(DesktopOptionsTest, NoArgumentsOpenTheStartScreenFullscreen) {
     std::string error;
     const auto options = ParseDesktopOptions({}, error);
     ASSERT_TRUE(options) << error;
-    EXPECT_EQ(options->scene, "Menu");
+    EXPECT_EQ(options->scene, "Consent") << "the first scene, which goes on to the menu once the consent was answered";
     EXPECT_FALSE(options->windowed);
     EXPECT_EQ(options->frames, 0) << "the real clock, until the player leaves";
     EXPECT_TRUE(options->screenshot.empty());
@@ -23,7 +23,7 @@ TEST(DesktopOptionsTest, ArgumentsSetWhatTheyName) {
     std::string error;
     const auto options = ParseDesktopOptions(
         {"--windowed", "--size", "320x180", "--scene", "Hospital", "--screenshot", "out.png", "--frames", "5", "--stats",
-         "--data-dir", "/tmp/ng", "--font", "/fonts/Mono.ttf", "--no-hud", "--act", "eye@3", "--act", "catch@0", "--act", "unfocus@2", "--bot", "reckless", "--seed", "7", "--trace", "bot"},
+         "--data-dir", "/tmp/ng", "--font", "/fonts/Mono.ttf", "--ui-text", "texts.txt", "--no-hud", "--act", "eye@3", "--act", "catch@0", "--act", "unfocus@2", "--bot", "reckless", "--seed", "7", "--trace", "bot"},
         error);
     ASSERT_TRUE(options) << error;
     EXPECT_TRUE(options->windowed);
@@ -35,6 +35,7 @@ TEST(DesktopOptionsTest, ArgumentsSetWhatTheyName) {
     EXPECT_TRUE(options->stats);
     EXPECT_EQ(options->dataDir, "/tmp/ng");
     EXPECT_EQ(options->font, "/fonts/Mono.ttf");
+    EXPECT_EQ(options->uiText, "texts.txt");
     EXPECT_FALSE(options->hud);
     ASSERT_EQ(options->acts.size(), 3u);
     EXPECT_EQ(options->acts[0].name, "eye");
@@ -74,10 +75,19 @@ TEST(DesktopOptionsTest, BadArgumentsAreRefusedWithTheReason) {
         {{"--frames", "0"}, "at least 1"},
         {{"--frames", "five"}, "at least 1"},
         {{"--scene"}, "needs a value"},
-        {{"--fullscreen"}, "unknown argument"},
+        {{"--borderless"}, "unknown argument"},
         {{"--act", "dance@3"}, "eye@FRAME"},
         {{"--act", "eye"}, "eye@FRAME"},
         {{"--act", "eye@-1"}, "eye@FRAME"},
+        {{"--act", "eye:left@3"}, "eye@FRAME"},
+        {{"--act", "click@3"}, "click:X,Y@FRAME"},
+        {{"--act", "click:10@3"}, "click:X,Y@FRAME"},
+        {{"--act", "click:-1,4@3"}, "click:X,Y@FRAME"},
+        {{"--act", "key@3"}, "key:NAME@FRAME"},
+        {{"--act", "pad:z@3"}, "pad:BUTTON@FRAME"},
+        {{"--act", "quit@+3"}, "SCENE+N"},
+        {{"--act", "quit@Win+x"}, "SCENE+N"},
+        {{"--level"}, "needs a value"},
         {{"--bot", "clever"}, "careful, reckless or idle"},
         {{"--seed", "x"}, "whole number"},
         {{"--today", "2027-02-30"}, "YYYY-MM-DD"},
@@ -90,6 +100,50 @@ TEST(DesktopOptionsTest, BadArgumentsAreRefusedWithTheReason) {
         EXPECT_FALSE(ParseDesktopOptions(c.args, error)) << c.args.front();
         EXPECT_NE(error.find(c.reasonMentions), std::string::npos) << c.args.front() << ": " << error;
     }
+}
+
+// Acts for walking the screens: each names what it does, its argument and its frame,
+// counted from the start or from a scene's own start.
+TEST(DesktopOptionsTest, ActsCarryTheirArgumentAndTheSceneTheyWaitFor) {
+    std::string error;
+    const auto options = ParseDesktopOptions({"--act", "click:640,320@Menu+20", "--act", "key:Return@7", "--act", "pad:start@Mansion+0",
+                                              "--act", "quit@Win+60", "--act", "move:0,0@1"},
+                                             error);
+    ASSERT_TRUE(options) << error;
+    struct Expected {
+        const char *name, *argument;
+        int frame;
+        const char* scene;
+    };
+    const Expected expected[] = {{"click", "640,320", 20, "Menu"}, {"key", "Return", 7, ""}, {"pad", "start", 0, "Mansion"},
+                                 {"quit", "", 60, "Win"},          {"move", "0,0", 1, ""}};
+    ASSERT_EQ(options->acts.size(), std::size(expected));
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        EXPECT_EQ(options->acts[i].name, expected[i].name);
+        EXPECT_EQ(options->acts[i].argument, expected[i].argument);
+        EXPECT_EQ(options->acts[i].frame, expected[i].frame);
+        EXPECT_EQ(options->acts[i].scene, expected[i].scene);
+    }
+}
+
+// The window's mode: the stored option unless the command line names one; a run chosen here.
+TEST(DesktopOptionsTest, TheCommandLineMayNameTheDisplayModeAndTheRun) {
+    std::string error;
+    const auto plain = ParseDesktopOptions({}, error);
+    ASSERT_TRUE(plain) << error;
+    EXPECT_FALSE(plain->displayGiven) << "the stored display option decides";
+    const auto full = ParseDesktopOptions({"--windowed", "--fullscreen"}, error);
+    ASSERT_TRUE(full) << error;
+    EXPECT_TRUE(full->displayGiven);
+    EXPECT_FALSE(full->windowed) << "the last one given counts";
+
+    const auto run = ParseDesktopOptions({"--level", "Mansion", "--enemy", "Charlie", "--mode", "STANDARD", "--difficulty", "Hard"}, error);
+    ASSERT_TRUE(run) << error;
+    EXPECT_EQ(run->level, "Mansion");
+    EXPECT_EQ(run->enemy, "Charlie");
+    EXPECT_EQ(run->mode, "STANDARD");
+    EXPECT_EQ(run->difficulty, "Hard");
+    EXPECT_FALSE(run->sceneGiven) << "it starts through the loading screen";
 }
 
 // The day, the time and the network a run plays in: unset, the machine's own.

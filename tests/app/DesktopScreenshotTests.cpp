@@ -157,12 +157,15 @@ TEST(DesktopScreenshotTest, WithoutASceneTheGameOpensOnTheStartScreen) {
     ng::test::TempFolder folder;
     Picture start;
     std::string log;
-    ASSERT_TRUE(ShootWith(folder, "start.png", "--size 640x360", start, log)) << log;
-    // The title in large white letters above the middle, over a black screen.
-    EXPECT_GE(BrightPixels(start, 220, 110, 420, 155), 300) << "the title";
-    EXPECT_LT(MeanGrey(start, 0, 240, 200, 360), 12) << "no level behind the screen";
-    // Two button panels below the title, lighter than the screen around them.
-    EXPECT_GT(MeanGrey(start, 240, 212, 400, 240), MeanGrey(start, 0, 212, 160, 240) + 8) << "the Quit button";
+    // The first start asks for consent (Agree at the left below its text); every start after
+    // that goes on through the menu loader to the menu.
+    ASSERT_TRUE(ShootWith(folder, "consent.png", "--size 640x360 --act click:235,235@Consent+3", start, log, 10)) << log;
+    ASSERT_TRUE(ShootWith(folder, "start.png", "--size 640x360", start, log, 20)) << log;
+    // The title in large white letters at the top, over a black screen.
+    EXPECT_GE(BrightPixels(start, 220, 30, 420, 80), 300) << "the title";
+    EXPECT_LT(MeanGrey(start, 150, 300, 490, 360), 12) << "no level behind the screen";
+    // Quit's panel at the left, lighter than the empty place above it.
+    EXPECT_GT(MeanGrey(start, 20, 270, 135, 295), MeanGrey(start, 20, 200, 135, 225) + 8) << "the Quit button";
     // A first start pays the first day of the streak: 50 coins, in gold at the top right.
     EXPECT_GE(CountPixels(start, 565, 12, 615, 40, Golden), 30) << "the coin balance";
 }

@@ -12,6 +12,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -21,11 +23,17 @@ namespace ng::render_test {
 
 inline bool HaveXvfb() { return ng::test::XvfbServer::Installed(); }
 
-// The X server every game run of this process draws on, started at the first run. CTest
-// runs each case as its own process, so cases running side by side never share one.
-inline ng::test::XvfbServer& Server() {
-    static ng::test::XvfbServer server("640x480x24");
-    return server;
+// The screen of the X server a game run draws on unless a test asks for another.
+inline const std::string DefaultScreen = "640x480x24";
+
+// The X server of this process with that screen ("WxHxDEPTH"), started at the first run
+// that asks for it. CTest runs each case as its own process, so cases running side by
+// side never share one.
+inline ng::test::XvfbServer& Server(const std::string& screen = DefaultScreen) {
+    static std::map<std::string, std::unique_ptr<ng::test::XvfbServer>> servers;
+    std::unique_ptr<ng::test::XvfbServer>& server = servers[screen];
+    if (!server) server = std::make_unique<ng::test::XvfbServer>(screen);
+    return *server;
 }
 
 // What RunGame answers when there was no server to run the game on; the game's own exit
@@ -54,10 +62,11 @@ inline int RunWith(const ng::test::TempFolder& folder, const std::string& launch
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-// Runs the game on this process's X server. A server that would not start or died under
-// the game is a failure of its own, told apart from whatever the game answered.
-inline int RunGame(const ng::test::TempFolder& folder, const std::string& arguments, std::string& log) {
-    ng::test::XvfbServer& server = Server();
+// Runs the game on this process's X server (of `screen`). A server that would not start
+// or died under the game is a failure of its own, told apart from whatever the game answered.
+inline int RunGame(const ng::test::TempFolder& folder, const std::string& arguments, std::string& log,
+                   const std::string& screen = DefaultScreen) {
+    ng::test::XvfbServer& server = Server(screen);
     if (!server.Running()) {
         log = server.Problem();
         ADD_FAILURE() << "no X server to run the game on: " << log;
@@ -78,12 +87,12 @@ struct Picture {
     std::vector<unsigned char> rgb;
 };
 
-// Takes a screenshot after `frames` frames of the game started with `arguments`.
-inline bool ShootWith(const ng::test::TempFolder& folder, const std::string& name, const std::string& arguments, Picture& picture,
-               std::string& log, int frames = 5) {
+// Takes a screenshot after `frames` frames (or when a "quit" act ends the game first) of
+// the game started with exactly `arguments`, on an X server of `screen`.
+inline bool ShootOn(const std::string& screen, const ng::test::TempFolder& folder, const std::string& name, const std::string& arguments,
+                    Picture& picture, std::string& log, int frames) {
     const std::filesystem::path shot = folder.Path() / name;
-    if (RunGame(folder, "--windowed --screenshot '" + shot.string() + "' --frames " + std::to_string(frames) + " " + arguments, log) !=
-        0) {
+    if (RunGame(folder, "--screenshot '" + shot.string() + "' --frames " + std::to_string(frames) + " " + arguments, log, screen) != 0) {
         return false;
     }
     int channels = 0;
@@ -92,6 +101,12 @@ inline bool ShootWith(const ng::test::TempFolder& folder, const std::string& nam
     picture.rgb.assign(pixels, pixels + static_cast<size_t>(picture.width) * picture.height * 3);
     stbi_image_free(pixels);
     return true;
+}
+
+// Takes a screenshot after `frames` frames of the game started in a window with `arguments`.
+inline bool ShootWith(const ng::test::TempFolder& folder, const std::string& name, const std::string& arguments, Picture& picture,
+               std::string& log, int frames = 5) {
+    return ShootOn(DefaultScreen, folder, name, "--windowed " + arguments, picture, log, frames);
 }
 
 // A 320x180 screenshot of the Mansion after `frames` frames, with `extra` arguments.

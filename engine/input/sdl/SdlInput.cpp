@@ -43,6 +43,16 @@ void SdlInput::SetDrawableSize(int width, int height) {
     drawableHeight = std::max(height, 1);
 }
 
+void SdlInput::PlaceFreedCursor() {
+    SDL_Window* window = SDL_GetMouseFocus();
+    if (!window) window = SDL_GetKeyboardFocus();
+    if (!window) return;
+    // The top middle of the window: screens keep their controls away from there.
+    const int x = windowWidth / 2, y = std::max(1, windowHeight / 40);
+    SDL_WarpMouseInWindow(window, x, y);
+    pending.mousePosition = ToScreen(static_cast<float>(x), static_cast<float>(y));
+}
+
 Vector2 SdlInput::ToScreen(float x, float y) const {
     const float scaleX = static_cast<float>(drawableWidth) / static_cast<float>(windowWidth);
     const float scaleY = static_cast<float>(drawableHeight) / static_cast<float>(windowHeight);
@@ -230,7 +240,11 @@ void SdlInput::Capture(InputSnapshot& frame, float /*unscaledDeltaTime*/) {
 }
 
 void SdlInput::SetCursorLocked(bool locked) {
-    if (SDL_SetRelativeMouseMode(locked ? SDL_TRUE : SDL_FALSE) == 0 || !locked) return;
+    const bool freed = cursorLocked && !locked;
+    cursorLocked = locked;
+    const bool done = SDL_SetRelativeMouseMode(locked ? SDL_TRUE : SDL_FALSE) == 0;
+    if (freed) PlaceFreedCursor();
+    if (done || !locked) return;
     if (!warnedRelativeMode) {
         warnedRelativeMode = true;
         Log::Warning(std::string("the cursor cannot be locked: ") + SDL_GetError());

@@ -49,7 +49,9 @@ public:
     int ConnectedPads() const { return static_cast<int>(pads.size()); }
 
     void Capture(InputSnapshot& frame, float unscaledDeltaTime) override;
-    // Locked: SDL's relative mouse mode, the cursor hidden and only motion reported.
+    // Locked: SDL's relative mouse mode, the cursor hidden and only motion reported. A
+    // cursor freed (a menu came up over the game) appears at the top middle of the window,
+    // where no control stands, so a reflex click there changes nothing.
     void SetCursorLocked(bool locked) override;
 
 private:
@@ -70,6 +72,7 @@ private:
     void OnPadButton(const SDL_ControllerButtonEvent& button);
     void OnFocus(bool gained);
     void ReleaseEverything();
+    void PlaceFreedCursor();
 
     Pad* FindPad(SDL_JoystickID id);
     // Folds the keyboard and every pad into the held keys, noting what went down or up.
@@ -89,6 +92,7 @@ private:
     int drawableHeight = 0;
     bool focused = true;
     bool warnedRelativeMode = false;
+    bool cursorLocked = false;
     FocusListener focusListener;
 };
 

@@ -88,7 +88,8 @@ void main() {
         fragColor = vec4(base.rgb, base.a * uAlpha);
         return;
     }
-    vec3 lit = base.rgb * LightHere() * uBrightness + GlowOf(base.rgb);
+    // The brightness option is 0.5 for the picture as it is lit: half of it is the gain of 1.
+    vec3 lit = base.rgb * LightHere() * (uBrightness * 2.0) + GlowOf(base.rgb);
     float fog = FogHere();
     float grey = dot(lit, LumaWeights);
     lit = mix(lit, vec3(grey), clamp(uDesaturation * (1.0 + 2.0 * fog), 0.0, 1.0));

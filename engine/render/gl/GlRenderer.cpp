@@ -267,7 +267,7 @@ void GlRenderer::DrawView(const RenderFrame& frame, const CameraView& view) {
         if (!target) return;
         glBindFramebuffer(GL_FRAMEBUFFER, target->framebuffer);
     } else {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, screenFramebuffer);
     }
     const auto across = static_cast<float>(view.targetWidth), down = static_cast<float>(view.targetHeight);
     const auto x = static_cast<GLint>(std::lround(view.rect.x * across));
@@ -339,7 +339,7 @@ void GlRenderer::Draw(const RenderFrame& frame) {
     glDisable(GL_CULL_FACE); // the level's triangles are two-sided
     if (frame.cameras.empty()) {
         // Nothing looks at the scene: black, as an empty screen is.
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, screenFramebuffer);
         glViewport(0, 0, frame.surfaceWidth, frame.surfaceHeight);
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -349,7 +349,7 @@ void GlRenderer::Draw(const RenderFrame& frame) {
             ResolveShapes(frame);
         }
         for (const CameraView& view : frame.cameras) DrawView(frame, view);
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, screenFramebuffer);
     }
     stats.drawCalls += ui.Draw(frame);
 }

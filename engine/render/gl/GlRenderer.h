@@ -51,6 +51,9 @@ public:
     bool Ready() const { return surface.id && nightVision.id && outline.id && overlay.id && depthOnly.id; }
     void Draw(const RenderFrame& frame) override;
     const RenderStats& LastStats() const { return stats; }
+    // Where the views meant for the screen and the interface are drawn: the window (0), or
+    // a framebuffer of the frame's surface size, as a capture larger than the window draws.
+    void SetScreenFramebuffer(GLuint framebuffer) { screenFramebuffer = framebuffer; }
 
 private:
     // The program each surface kind draws with in a view; null: not drawn.
@@ -118,6 +121,7 @@ private:
     std::array<float, MaxLights * 4> lightSphere{};
     std::array<float, MaxLights * 3> lightColor{};
     RenderStats stats;
+    GLuint screenFramebuffer = 0;
     GlUiPass ui;
 };
 

@@ -3,33 +3,32 @@
 #include "engine/core/Log.h"
 #include "engine/render/gl/GlShader.h"
 
-#define STB_TRUETYPE_IMPLEMENTATION
-#define STBTT_STATIC
-#include <stb_truetype.h>
-
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <fstream>
-#include <iterator>
+#include <string_view>
 
 namespace ng::gl {
 
 namespace {
 
-constexpr int AtlasSize = 512;
-constexpr float BakedPixels = 40; // the atlas' glyph height; text is scaled from it
-constexpr int FirstChar = 32;
-constexpr int FloatsPerVertex = 8; // position, texture coordinate, colour
+constexpr int FirstAtlas = 512;  // texels a side; doubles when full
+constexpr int LargestAtlas = 4096;
+constexpr int WhitePatch = 4;     // texels a side in the corner, for the plain shapes
+constexpr float WhiteTexel = 2;   // the patch's middle: every sample around it is white
+constexpr int Padding = 1;        // texels kept clear around a glyph, so none bleeds into the next
+constexpr int FloatsPerVertex = 8; // position, texel, colour
 
 constexpr const char* VertexSource = R"(#version 330 core
 layout(location = 0) in vec2 aPosition;
-layout(location = 1) in vec2 aUv;
+layout(location = 1) in vec2 aTexel;
 layout(location = 2) in vec4 aColor;
 uniform vec2 uScreen;
+uniform float uAtlasSize;
 out vec2 vUv;
 out vec4 vColor;
 void main() {
-    vUv = aUv;
+    vUv = aTexel / uAtlasSize;
     vColor = aColor;
     gl_Position = vec4(aPosition.x / uScreen.x * 2.0 - 1.0, 1.0 - aPosition.y / uScreen.y * 2.0, 0.0, 1.0);
 }
@@ -45,46 +44,37 @@ void main() {
 }
 )";
 
+uint64_t GlyphKey(char32_t codepoint, int pixelSize) { return (uint64_t(uint32_t(pixelSize)) << 32) | codepoint; }
+
+// Coverage blends in the screen's gamma, where a stem half covering a pixel looks much
+// less than half lit: light text on the dark screens would thin out and fade at small
+// sizes. Lifting the partial coverage keeps small text as bright and as heavy as it is
+// meant to be; full and empty pixels stay as they are, so edges stay one pixel wide.
+const std::array<unsigned char, 256>& CoverageCurve() {
+    static const std::array<unsigned char, 256> curve = [] {
+        std::array<unsigned char, 256> made{};
+        for (size_t i = 0; i < made.size(); ++i) {
+            made[i] = static_cast<unsigned char>(std::lround(255.0 * std::pow(static_cast<double>(i) / 255.0, 1.0 / 1.6)));
+        }
+        return made;
+    }();
+    return curve;
+}
+
 } // namespace
 
-GlUiPass::GlUiPass(const std::string& fontPath) {
+GlUiPass::GlUiPass(const std::string& fontPath) : font(Font::Load(fontPath)) {
     program = BuildProgram(VertexSource, FragmentSource);
     if (!program) return;
     screenUniform = glGetUniformLocation(program, "uScreen");
+    atlasUniform = glGetUniformLocation(program, "uAtlasSize");
+    if (!font.HasOutlines()) Log::Warning("ui: no font at " + fontPath + ", the interface is drawn without text");
 
-    std::vector<unsigned char> pixels(static_cast<size_t>(AtlasSize) * AtlasSize, 0);
-    std::ifstream file(fontPath, std::ios::binary);
-    const std::vector<unsigned char> font((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    std::array<stbtt_bakedchar, 96> baked{};
-    if (font.empty() || stbtt_BakeFontBitmap(font.data(), 0, BakedPixels, pixels.data(), AtlasSize, AtlasSize - 2, FirstChar,
-                                             static_cast<int>(baked.size()), baked.data()) <= 0) {
-        Log::Warning("ui: no font at " + fontPath + ", the interface is drawn without text");
-    } else {
-        hasFont = true;
-        for (size_t i = 0; i < baked.size(); ++i) {
-            const stbtt_bakedchar& c = baked[i];
-            glyphs[i] = {c.x0 / float(AtlasSize), c.y0 / float(AtlasSize), c.x1 / float(AtlasSize), c.y1 / float(AtlasSize),
-                         c.xoff,                  c.yoff,                  c.xoff + float(c.x1 - c.x0), c.yoff + float(c.y1 - c.y0),
-                         c.xadvance};
-        }
-    }
-    // The bottom rows are kept out of the bake: a white patch for the plain shapes.
-    for (int x = 0; x < 4; ++x) {
-        pixels[static_cast<size_t>(AtlasSize - 1) * AtlasSize + static_cast<size_t>(x)] = 255;
-        pixels[static_cast<size_t>(AtlasSize - 2) * AtlasSize + static_cast<size_t>(x)] = 255;
-    }
-    whiteU = 1.5f / AtlasSize;
-    whiteV = (AtlasSize - 1.0f) / AtlasSize;
-
+    GLint limit = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &limit);
+    largestAtlas = std::max(FirstAtlas, std::min(LargestAtlas, static_cast<int>(limit)));
     glGenTextures(1, &atlas);
-    glBindTexture(GL_TEXTURE_2D, atlas);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, AtlasSize, AtlasSize, 0, GL_RED, GL_UNSIGNED_BYTE, pixels.data());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glBindTexture(GL_TEXTURE_2D, 0);
+    StartAtlas(FirstAtlas);
 
     glGenVertexArrays(1, &vertexArray);
     glGenBuffers(1, &vertexBuffer);
@@ -98,6 +88,7 @@ GlUiPass::GlUiPass(const std::string& fontPath) {
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(4 * sizeof(float)));
     glBindVertexArray(0);
+    glBindTexture(GL_TEXTURE_2D, 0);
 }
 
 GlUiPass::~GlUiPass() {
@@ -105,6 +96,90 @@ GlUiPass::~GlUiPass() {
     if (vertexArray) glDeleteVertexArrays(1, &vertexArray);
     if (atlas) glDeleteTextures(1, &atlas);
     if (program) glDeleteProgram(program);
+}
+
+// An empty atlas of `size` texels a side holding only the white patch.
+void GlUiPass::StartAtlas(int size) {
+    atlasSize = size;
+    glyphs.clear();
+    atlasPixels.assign(static_cast<size_t>(size) * static_cast<size_t>(size), 0);
+    for (int y = 0; y < WhitePatch; ++y) {
+        std::fill_n(atlasPixels.begin() + static_cast<std::ptrdiff_t>(y) * size, WhitePatch, static_cast<unsigned char>(255));
+    }
+    shelfX = WhitePatch + Padding;
+    shelfY = 0;
+    shelfHeight = WhitePatch + Padding;
+    glBindTexture(GL_TEXTURE_2D, atlas);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, size, size, 0, GL_RED, GL_UNSIGNED_BYTE, atlasPixels.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+// Doubles the atlas, keeping every glyph where it is: texel positions stay valid, so the
+// quads of this frame made before the growth still find their glyphs.
+bool GlUiPass::Grow() {
+    if (atlasSize >= largestAtlas) return false;
+    const int size = atlasSize * 2;
+    std::vector<unsigned char> grown(static_cast<size_t>(size) * static_cast<size_t>(size), 0);
+    for (int y = 0; y < atlasSize; ++y) {
+        std::copy_n(atlasPixels.begin() + static_cast<std::ptrdiff_t>(y) * atlasSize, atlasSize,
+                    grown.begin() + static_cast<std::ptrdiff_t>(y) * size);
+    }
+    atlasPixels = std::move(grown);
+    atlasSize = size;
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, size, size, 0, GL_RED, GL_UNSIGNED_BYTE, atlasPixels.data());
+    // The rows packed so far stop at the old edge; the new space starts below them.
+    shelfY += shelfHeight;
+    shelfX = 0;
+    shelfHeight = 0;
+    return true;
+}
+
+// A place of `width` by `height` texels in rows of glyphs, growing the atlas when full.
+bool GlUiPass::Reserve(int width, int height, int& x, int& y) {
+    while (true) {
+        if (shelfX + width > atlasSize) {
+            shelfY += shelfHeight;
+            shelfX = 0;
+            shelfHeight = 0;
+        }
+        if (shelfX + width <= atlasSize && shelfY + height <= atlasSize) break;
+        if (!Grow()) return false;
+    }
+    x = shelfX;
+    y = shelfY;
+    shelfX += width;
+    shelfHeight = std::max(shelfHeight, height);
+    return true;
+}
+
+const GlUiPass::Glyph* GlUiPass::GlyphAt(char32_t codepoint, int pixelSize) {
+    const uint64_t key = GlyphKey(codepoint, pixelSize);
+    if (auto found = glyphs.find(key); found != glyphs.end()) return &found->second;
+    Glyph glyph;
+    if (font.Rasterise(codepoint, pixelSize, scratch)) {
+        int x = 0, y = 0;
+        if (!Reserve(scratch.width + Padding, scratch.height + Padding, x, y)) {
+            // Every size of every text on screen at once does not fit: draw what fits and
+            // start a fresh atlas next frame with only what is shown then.
+            restartAtlas = true;
+            if (!reportedFull) Log::Warning("ui: the glyph atlas is full; starting it again");
+            reportedFull = true;
+            return nullptr;
+        }
+        glyph = {x, y, scratch.width, scratch.height, scratch.left, scratch.top, true};
+        const auto& curve = CoverageCurve();
+        for (unsigned char& texel : scratch.coverage) texel = curve[texel];
+        for (int row = 0; row < scratch.height; ++row) {
+            std::copy_n(scratch.coverage.begin() + static_cast<std::ptrdiff_t>(row) * scratch.width, scratch.width,
+                        atlasPixels.begin() + static_cast<std::ptrdiff_t>(y + row) * atlasSize + x);
+        }
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, scratch.width, scratch.height, GL_RED, GL_UNSIGNED_BYTE, scratch.coverage.data());
+    }
+    return &glyphs.emplace(key, glyph).first->second;
 }
 
 void GlUiPass::Quad(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1, const Color& color) {
@@ -116,34 +191,48 @@ void GlUiPass::Quad(float x0, float y0, float x1, float y1, float u0, float v0, 
 }
 
 void GlUiPass::Solid(float x, float y, float width, float height, const Color& color) {
-    Quad(x, y, x + width, y + height, whiteU, whiteV, whiteU, whiteV, color);
+    Quad(x, y, x + width, y + height, WhiteTexel, WhiteTexel, WhiteTexel, WhiteTexel, color);
 }
 
-void GlUiPass::AddText(const UiDraw& draw) {
-    if (!hasFont || !draw.text || draw.fontSize <= 0) return;
-    const float scale = draw.fontSize / BakedPixels;
-    float width = 0;
-    for (const char ch : *draw.text) {
-        const int index = static_cast<unsigned char>(ch) - FirstChar;
-        if (index >= 0 && index < static_cast<int>(glyphs.size())) width += glyphs[static_cast<size_t>(index)].advance * scale;
-    }
-    float pen = draw.align == UiTextAlign::Centre ? draw.x + (draw.width - width) / 2 : draw.x;
-    // The baseline sits so that capitals look centred down the rect.
-    const float baseline = draw.y + draw.height / 2 + draw.fontSize * 0.35f;
-    for (const char ch : *draw.text) {
-        const int index = static_cast<unsigned char>(ch) - FirstChar;
-        if (index < 0 || index >= static_cast<int>(glyphs.size())) continue;
-        const Glyph& g = glyphs[static_cast<size_t>(index)];
-        if (g.x1 > g.x0) {
-            Quad(pen + g.x0 * scale, baseline + g.y0 * scale, pen + g.x1 * scale, baseline + g.y1 * scale, g.u0, g.v0, g.u1, g.v1,
-                 draw.color);
+void GlUiPass::AddText(const RenderFrame& frame, const UiDraw& draw) {
+    if (!font.HasOutlines() || !draw.text || draw.fontSize < 1) return;
+    const int pixelSize = static_cast<int>(draw.fontSize);
+    const size_t end = std::min<size_t>(frame.textLines.size(), size_t(draw.firstLine) + draw.lineCount);
+    for (size_t i = draw.firstLine; i < end; ++i) {
+        const UiTextLine& line = frame.textLines[i];
+        if (size_t(line.begin) + line.length > draw.text->size()) continue;
+        const std::string_view text(draw.text->data() + line.begin, line.length);
+        const float baseline = std::round(line.baseline);
+        float pen = line.x;
+        char32_t previous = 0;
+        for (size_t at = 0; at < text.size();) {
+            const char32_t c = NextCodepoint(text, at);
+            pen += font.Kerning(previous, c, draw.fontSize);
+            previous = c;
+            const Glyph* glyph = GlyphAt(c, pixelSize);
+            if (glyph && glyph->shown) {
+                // On whole pixels, so each texel lands on one pixel.
+                const float x0 = std::round(pen) + static_cast<float>(glyph->left);
+                const float y0 = baseline + static_cast<float>(glyph->top);
+                const auto u0 = static_cast<float>(glyph->x), v0 = static_cast<float>(glyph->y);
+                Quad(x0, y0, x0 + static_cast<float>(glyph->width), y0 + static_cast<float>(glyph->height), u0, v0,
+                     u0 + static_cast<float>(glyph->width), v0 + static_cast<float>(glyph->height), draw.color);
+            }
+            pen += font.Advance(c, draw.fontSize);
         }
-        pen += g.advance * scale;
     }
 }
 
 int GlUiPass::Draw(const RenderFrame& frame) {
     if (!program || frame.ui.empty() || frame.surfaceWidth <= 0 || frame.surfaceHeight <= 0) return 0;
+    // Glyphs are uploaded into the atlas as the quads are made.
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, atlas);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (restartAtlas) {
+        restartAtlas = false;
+        StartAtlas(FirstAtlas);
+    }
     vertices.clear();
     for (const UiDraw& draw : frame.ui) {
         switch (draw.kind) {
@@ -157,10 +246,13 @@ int GlUiPass::Draw(const RenderFrame& frame) {
             Solid(cx - thickness / 2, cy - arm, thickness, 2 * arm, draw.color);
             break;
         }
-        case UiDrawKind::Text: AddText(draw); break;
+        case UiDrawKind::Text: AddText(frame, draw); break;
         }
     }
-    if (vertices.empty()) return 0;
+    if (vertices.empty()) {
+        glBindTexture(GL_TEXTURE_2D, 0);
+        return 0;
+    }
 
     glViewport(0, 0, frame.surfaceWidth, frame.surfaceHeight);
     glDisable(GL_DEPTH_TEST);
@@ -168,8 +260,7 @@ int GlUiPass::Draw(const RenderFrame& frame) {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glUseProgram(program);
     glUniform2f(screenUniform, static_cast<float>(frame.surfaceWidth), static_cast<float>(frame.surfaceHeight));
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, atlas);
+    glUniform1f(atlasUniform, static_cast<float>(atlasSize));
     glBindVertexArray(vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)), vertices.data(), GL_STREAM_DRAW);

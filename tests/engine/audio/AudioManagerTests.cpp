@@ -369,6 +369,63 @@ TEST_F(AudioManagerTest, TheNewestManagerIsCurrentUntilItGoes) {
     EXPECT_EQ(AudioManager::TryCurrent(), &audio);
 }
 
+// Remembers every start it is told of; may take itself off the list on the first one.
+class StartLog final : public SoundStartListener {
+public:
+    struct Entry {
+        std::string group, variation;
+        bool spatial;
+        Vector3 position;
+    };
+    std::vector<Entry> told;
+    AudioManager* leaveOnFirst = nullptr;
+    void OnSoundStarted(const StartedSound& sound) override {
+        told.push_back({std::string(sound.group), std::string(sound.variation), sound.spatial, sound.position});
+        if (leaveOnFirst) leaveOnFirst->RemoveStartListener(this);
+    }
+};
+
+TEST_F(AudioManagerTest, StartListenersHearWhatStartsWhereAndNothingThatWasRefused) {
+    Group("steps", {.voiceLimit = 1}, {"a"});
+    Group("music", {.playlist = true}, {"tune"});
+    StartLog log;
+    audio.AddStartListener(&log);
+    audio.AddStartListener(&log); // once is enough
+    GameObject* monster = Object("monster", {3, 0, -4});
+    audio.PlaySound3DFollowTransform("steps", monster->transform());
+    audio.PlaySound3DAtVector3("steps", {1, 2, 3}); // refused: the group is full
+    audio.PlayPlaylist("music");
+    audio.PlaySound3DAtVector3("music", {5, 5, 5}); // music is flat wherever it is asked for
+    audio.PlaySound("nothing");
+    ASSERT_EQ(log.told.size(), 3u);
+    EXPECT_EQ(log.told[0].group, "steps");
+    EXPECT_EQ(log.told[0].variation, "a");
+    EXPECT_TRUE(log.told[0].spatial);
+    EXPECT_EQ(log.told[0].position, (Vector3{3, 0, -4}));
+    for (size_t i : {1u, 2u}) {
+        EXPECT_EQ(log.told[i].group, "music");
+        EXPECT_FALSE(log.told[i].spatial);
+        EXPECT_EQ(log.told[i].position, Vector3::Zero());
+    }
+
+    audio.RemoveStartListener(&log);
+    Advance(1.1);
+    audio.PlaySound("steps");
+    EXPECT_EQ(log.told.size(), 3u);
+}
+
+TEST_F(AudioManagerTest, AListenerMayLeaveWhileBeingToldAndTheOthersStillHear) {
+    Group("fx", {}, {"v"});
+    StartLog leaving, staying;
+    leaving.leaveOnFirst = &audio;
+    audio.AddStartListener(&leaving);
+    audio.AddStartListener(&staying);
+    audio.PlaySound("fx");
+    audio.PlaySound("fx");
+    EXPECT_EQ(leaving.told.size(), 1u);
+    EXPECT_EQ(staying.told.size(), 2u);
+}
+
 class SmallPoolTest : public AudioManagerTest {
 protected:
     SmallPoolTest() : AudioManagerTest(2) {}

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace ng {
 namespace {
@@ -43,6 +44,26 @@ TEST_F(ApplicationTest, ToastsAreLoggedAndHandedToThePresenter) {
     Application::ShowToast("Saved");
     EXPECT_TRUE(log.Contains("Saved"));
     EXPECT_EQ(shown, "Saved");
+}
+
+TEST_F(ApplicationTest, ADisplayModeRequestIsLoggedRememberedAndHandedToTheHandler) {
+    EXPECT_FALSE(Application::LastDisplayModeRequest()) << "nothing asked yet";
+    LogCapture log;
+    Application::RequestDisplayMode(false, true);
+    EXPECT_TRUE(log.Contains("display mode: windowed, vsync"));
+    EXPECT_EQ(Application::LastDisplayModeRequest(), (Application::DisplayMode{false, true}));
+
+    std::vector<Application::DisplayMode> handled;
+    Application::SetDisplayModeHandler([&](bool fullscreen, bool vsync) { handled.push_back({fullscreen, vsync}); });
+    Application::RequestDisplayMode(true, false);
+    Application::RequestDisplayMode(false, false);
+    EXPECT_EQ(handled, (std::vector<Application::DisplayMode>{{true, false}, {false, false}}));
+    EXPECT_EQ(Application::LastDisplayModeRequest(), (Application::DisplayMode{false, false}));
+
+    Application::Reset();
+    EXPECT_FALSE(Application::LastDisplayModeRequest());
+    Application::RequestDisplayMode(true, true);
+    EXPECT_EQ(handled.size(), 2u) << "Reset lets go of the handler";
 }
 
 TEST_F(ApplicationTest, ResetForgetsSettingsAndBackends) {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 namespace ng {
 namespace {
@@ -45,14 +46,45 @@ TEST_F(LocalizationTest, ChosenLanguageFirstThenEnglish) {
     EXPECT_EQ(Localization::Get("Bags"), "Bags");
 }
 
-TEST_F(LocalizationTest, AnUnknownTermShowsItselfAndIsReportedOncePerTerm) {
+TEST_F(LocalizationTest, HasAsksBothTablesAndReportsNothing) {
     LogCapture log;
     Localization::SetLanguage("de");
-    EXPECT_EQ(Localization::Get("NoSuchTerm"), "NoSuchTerm");
-    EXPECT_EQ(Localization::Get("NoSuchTerm"), "NoSuchTerm");
-    EXPECT_EQ(Localization::Get("AnotherMissing"), "AnotherMissing");
+    EXPECT_TRUE(Localization::Has("Bags"));
+    EXPECT_TRUE(Localization::Has("Exit")) << "English stands in for German";
+    EXPECT_FALSE(Localization::Has("NoSuchTerm"));
+    EXPECT_FALSE(log.Contains("NoSuchTerm")) << log.Text();
+}
+
+TEST_F(LocalizationTest, AnUnknownTermShowsItsKeyInWordsAndIsReportedOncePerTerm) {
+    LogCapture log;
+    Localization::SetLanguage("de");
+    EXPECT_EQ(Localization::Get("NoSuchTerm"), "No such term");
+    EXPECT_EQ(Localization::Get("NoSuchTerm"), "No such term");
+    EXPECT_EQ(Localization::Get("AnotherMissing"), "Another missing");
+    EXPECT_EQ(Localization::Format("MissingWithTime", {{"time", "1:23"}}), "Missing with time");
     EXPECT_EQ(log.Count("'NoSuchTerm'"), 1) << log.Text();
     EXPECT_EQ(log.Count("'AnotherMissing'"), 1) << log.Text();
+    EXPECT_EQ(log.Count("'MissingWithTime'"), 1) << log.Text();
+}
+
+// What reaches the screen when a term is missing everywhere: words, never the key.
+TEST_F(LocalizationTest, AMissingTermsKeyIsTurnedIntoASentence) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"YouCanUnlockNewFeatures", "You can unlock new features"},
+        {"SUITCASE_short", "Suitcase"},
+        {"HOSPITAL_BAG_10_long", "Hospital bag 10"},
+        {"safe_code_1", "Safe code 1"},
+        {"Store_dog", "Store dog"},
+        {"trickOrTreat", "Trick or treat"},
+        {"Permission2b", "Permission 2b"},
+        {"GDPRConsentTitle", "GDPR consent title"},
+        {"OpenHUD", "Open HUD"},
+        {"menu.play-button", "Menu play button"},
+        {"short", "Short"},
+        {"__", "__"},
+    };
+    LogCapture log;
+    for (const auto& [key, shown] : cases) EXPECT_EQ(Localization::Get(key), shown) << key;
 }
 
 TEST_F(LocalizationTest, AnUnshippedLanguageFallsBackToEnglishAndIsReportedOnce) {

@@ -154,6 +154,63 @@ TEST_F(UiGathererTest, WidgetsBecomeQuadsCrossesAndTextInTheirRects) {
     EXPECT_EQ(frame.ui.front().kind, UiDrawKind::Cross) << "an empty bar draws nothing";
 }
 
+// The frame says where each line of a text goes, measured with the font the renderer
+// draws with: a long HUD line wraps inside its rect, and shrinks when two lines do not fit.
+TEST_F(UiGathererTest, ATextIsLaidOutInItsRectAtTheSizeItIsShown) {
+    GameObject* hud = CanvasObject("HUD", 0);
+    const std::string said = "A page was hidden in the suitcase. It is in your journal now.";
+    Text* feedback = Label("Feedback", hud, said);
+    feedback->gameObject().AddComponent<RectLayout>()->Place({0.5f, 1}, {400, 60}, {0, -100});
+    Text* title = Label("Title", hud, "Nightglass");
+    title->fontSize = 72;
+    Drawn();
+    ASSERT_EQ(frame.ui.size(), 2u);
+    const UiDraw& line = frame.ui[0];
+    // Half the reference height: a 200 by 30 pixel box, the text at most 12 pixels.
+    EXPECT_LE(line.fontSize, 12);
+    EXPECT_GE(line.fontSize, 6) << "not below its smallest size";
+    ASSERT_GE(line.lineCount, 2u) << "wrapped";
+    EXPECT_LE(line.fontSize * static_cast<float>(line.lineCount), line.height + 0.5f) << "the block fits down the box";
+    std::string rejoined;
+    for (uint32_t i = 0; i < line.lineCount; ++i) {
+        const UiTextLine& part = frame.textLines[line.firstLine + i];
+        EXPECT_LE(part.width, line.width + 0.5f);
+        EXPECT_GE(part.x, line.x - 0.5f);
+        EXPECT_GT(part.baseline, line.y);
+        EXPECT_LT(part.baseline, line.y + line.height);
+        rejoined += (i ? " " : "") + said.substr(part.begin, part.length);
+    }
+    EXPECT_EQ(rejoined, said) << "broken between words only";
+    const UiDraw& big = frame.ui[1];
+    EXPECT_EQ(big.fontSize, 36) << "a short title keeps its size";
+    EXPECT_EQ(big.lineCount, 1u);
+
+    feedback->color.a = 0;
+    Drawn();
+    EXPECT_EQ(frame.ui.size(), 1u) << "a clear text draws nothing";
+}
+
+// Without a font file the text is measured with fixed widths, half the size each, so a
+// machine without fonts still breaks lines the same way every run.
+TEST(UiGathererFontTest, WithoutAFontTextsAreMeasuredWithFixedWidths) {
+    Engine engine;
+    RenderFrame frame;
+    frame.surfaceWidth = 1280;
+    frame.surfaceHeight = 720;
+    UiGatherer gatherer("/no/such/font.ttf");
+    GameObject* hud = engine.ActiveScene().CreateGameObject("HUD");
+    hud->AddComponent<Canvas>();
+    Text* text = engine.ActiveScene().CreateGameObject("Line", hud)->AddComponent<Text>();
+    text->text = "Find the exit and escape";
+    text->fontSize = 20;
+    text->gameObject().AddComponent<RectLayout>()->Place({0.5f, 0.5f}, {130, 100});
+    gatherer.GatherUi(engine, frame);
+    ASSERT_EQ(frame.ui.size(), 1u);
+    ASSERT_EQ(frame.ui[0].lineCount, 2u);
+    EXPECT_EQ(frame.textLines[0].length, std::string("Find the exit").size());
+    EXPECT_FLOAT_EQ(frame.textLines[0].width, 130);
+}
+
 TEST_F(UiGathererTest, GatheringASteadyHudAllocatesNothing) {
     for (int i = 0; i < 3; ++i) {
         GameObject* canvas = CanvasObject("Canvas", i);

@@ -41,12 +41,12 @@ protected:
 };
 
 TEST_F(UiMenuTest, TheKeysMoveBetweenTheWindowsButtonsAndPressTheSelectedOne) {
+    EXPECT_STREQ(SelectedName(), "top") << "the window came up with its first button selected";
     struct Move {
         KeyCode key;
         const char* selected;
     };
     const Move moves[] = {
-        {KeyCode::DownArrow, "top"}, // the first move picks the first button
         {KeyCode::DownArrow, "middle"},
         {KeyCode::RightArrow, "side"},
         {KeyCode::JoystickDpadLeft, "middle"},
@@ -71,10 +71,10 @@ TEST_F(UiMenuTest, TheWheelWalksTheSelectionAndTurnsASliderItIsOver) {
     Step();
     input->Scroll({0, -1});
     Step();
-    EXPECT_STREQ(SelectedName(), "middle");
+    EXPECT_STREQ(SelectedName(), "bottom");
     input->Scroll({0, 1});
     Step();
-    EXPECT_STREQ(SelectedName(), "top");
+    EXPECT_STREQ(SelectedName(), "middle");
 
     GameObject* bar = Widget("bar", window, {500, 500, 280, 60});
     bar->AddComponent<Image>();
@@ -83,10 +83,11 @@ TEST_F(UiMenuTest, TheWheelWalksTheSelectionAndTurnsASliderItIsOver) {
     slider->wholeNumbers = true;
     PointAt({640, 530});
     Step();
+    EXPECT_STREQ(SelectedName(), "bar") << "the mouse moved onto it";
     input->Scroll({0, 1});
     Step();
     EXPECT_FLOAT_EQ(slider->value(), 1);
-    EXPECT_STREQ(SelectedName(), "top") << "the wheel turned the slider instead of moving on";
+    EXPECT_STREQ(SelectedName(), "bar") << "the wheel turned the slider instead of moving on";
 }
 
 TEST_F(UiMenuTest, OnlyInteractableButtonsOfTheTopMostMenuAreReached) {
@@ -113,19 +114,20 @@ TEST_F(UiMenuTest, OnlyInteractableButtonsOfTheTopMostMenuAreReached) {
 }
 
 TEST_F(UiMenuTest, AHeldStickRepeatsAfterAPause) {
+    MakeButton("lowest", window, {500, 500, 280, 60});
     input->SetLeftStick({0, -0.3f});
     Step();
-    EXPECT_STREQ(SelectedName(), "nothing") << "a light push is no move";
+    EXPECT_STREQ(SelectedName(), "top") << "a light push is no move";
     input->SetLeftStick({0, -1});
     Step();
-    EXPECT_STREQ(SelectedName(), "top");
-    // Repeats come after the delay, then at the interval: top, middle at 0.4 s, bottom at 0.55 s.
-    Step(static_cast<int>(UiEventSystem::RepeatDelay * 60) - 2);
-    EXPECT_STREQ(SelectedName(), "top");
-    Step(2);
     EXPECT_STREQ(SelectedName(), "middle");
-    Step(static_cast<int>(UiEventSystem::RepeatInterval * 60) + 1);
+    // Repeats come after the delay, then at the interval: middle, bottom at 0.4 s, lowest at 0.55 s.
+    Step(static_cast<int>(UiEventSystem::RepeatDelay * 60) - 2);
+    EXPECT_STREQ(SelectedName(), "middle");
+    Step(2);
     EXPECT_STREQ(SelectedName(), "bottom");
+    Step(static_cast<int>(UiEventSystem::RepeatInterval * 60) + 1);
+    EXPECT_STREQ(SelectedName(), "lowest");
 }
 
 TEST_F(UiMenuTest, BackPressesTheCancelButtonOfTheTopMostWindow) {

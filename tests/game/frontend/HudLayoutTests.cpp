@@ -85,12 +85,31 @@ TEST_F(HudLayoutTest, WindowsCoverTheScreenWithTheirRowsStackedInTheMiddle) {
         for (GameObject* row : object->Children()) {
             const ScreenRect at = ScreenRectOf(*row, Width, Height);
             const std::string what = std::string(window) + "/" + row->name();
+            // On their own on purpose: giving up stands low, apart from the offer; the
+            // offline notice stands at the top.
+            if (row->name() == "ReviveCancelButton" || row->name() == "CheckYourConnection") {
+                EXPECT_TRUE(Inside(at, screen)) << what;
+                continue;
+            }
             EXPECT_FLOAT_EQ(at.x + at.width / 2, Width / 2.0f) << what;
             EXPECT_TRUE(Inside(at, middleBand)) << what << " at y " << at.y;
             EXPECT_GE(at.y, previousBottom) << what << " overlaps the row above";
             previousBottom = at.y + at.height;
         }
     }
+}
+
+// A second click never confirms what the first one asked about: the confirmation of
+// leaving the run brings Stay up where "Quit to menu" was, and giving up stands well away
+// from the video button.
+TEST_F(HudLayoutTest, ASecondClickLandsOnTheHarmlessChoice) {
+    using namespace Prefabs::HudNames;
+    EXPECT_EQ(RectOf(StayInRunButton), RectOf(QuitToMenuButton));
+    EXPECT_FALSE(Overlap(RectOf(LeaveRunButton), RectOf(QuitToMenuButton)));
+    EXPECT_FALSE(Overlap(RectOf(LeaveRunButton), RectOf(ResumeButton)));
+    const ScreenRect giveUp = RectOf(ReviveCancelButton), watch = RectOf(ReviveWatchButton);
+    EXPECT_FALSE(Overlap(giveUp, watch));
+    EXPECT_GE(giveUp.y - (watch.y + watch.height), 100) << "a slip off the video button never gives up";
 }
 
 // The desktop's keys press the HUD's own buttons, so every rule of the button still holds.

@@ -123,7 +123,7 @@ TEST_F(InteractionTest, ASecondTapWithinAQuarterSecondIsDropped) {
 
 TEST_F(InteractionTest, KeyAndMouseTapTheCentreOfTheScreen) {
     const std::function<void(ScriptedInput&)> taps[] = {
-        [](ScriptedInput& in) { in.Tap(InteractionManager::UseKey); },
+        [](ScriptedInput& in) { in.Tap(KeyCode::E); }, // the Use action's default key
         [](ScriptedInput& in) { in.ClickMouseButton(0); },
     };
     for (const auto& tap : taps) {

@@ -2,14 +2,16 @@
 // windows, the streak paid as it opens, and its buttons working the windows with real
 // clicks and keys.
 
-#include "MenuTestScene.h"
+#include "MenuScreenTest.h"
 
 #include "engine/input/ScriptedInput.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectLayout.h"
-#include "engine/ui/Text.h"
 #include "game/ads/AdsInitializer.h"
+#include "game/frontend/ChooseLevelManager.h"
+#include "game/frontend/GameManager.h"
+#include "game/frontend/MenuContentWindow.h"
+#include "game/prefabs/OptionsPrefabs.h"
 #include "game/progress/CoinsManager.h"
 #include "game/progress/EncryptedValuesManager.h"
 #include "game/progress/RewardedAdsManager.h"
@@ -18,45 +20,12 @@
 #include "game/progress/StorePages.h"
 #include "game/progress/StreakManager.h"
 #include "game/progress/TimeCheating.h"
-#include "game/scenes/MenuScene.h"
 
 using namespace ng;
 
 namespace {
 
-class MenuSceneTest : public test::MenuTestScene {
-protected:
-    void SetUp() override {
-        MenuTestScene::SetUp();
-        ads().videoSeconds = 1;
-        RegisterMenuScene(services->scenes());
-    }
-    void OpenMenu() {
-        services->scenes().LoadSceneNow("Menu");
-        Step();
-    }
-    GameObject* Widget(std::string_view name) {
-        GameObject* widget = FindInMenu(scene(), name);
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
-    }
-    bool Shown(std::string_view name) { return Widget(name)->activeInHierarchy(); }
-    std::string TextOf(std::string_view name) { return Widget(name)->GetComponentInChildren<Text>(true)->text; }
-    void ClickOn(std::string_view name) {
-        GameObject* button = Widget(name);
-        ASSERT_TRUE(button->activeInHierarchy()) << name;
-        const ScreenRect rect = ScreenRectOf(*button, 1280, 720);
-        input->SetMousePosition({rect.x + rect.width / 2, 720 - (rect.y + rect.height / 2)});
-        input->ClickMouseButton(0);
-        Run(0.1);
-    }
-    template <typename T>
-    T* Manager(const char* name) {
-        GameObject* object = scene().Find(name);
-        EXPECT_NE(object, nullptr) << name;
-        return object ? object->GetComponent<T>() : nullptr;
-    }
-};
+using MenuSceneTest = test::MenuScreenTest;
 
 TEST_F(MenuSceneTest, TheMenuBuildsWithItsManagersAndWindowsAndPaysTheStreak) {
     OpenMenu();
@@ -67,13 +36,17 @@ TEST_F(MenuSceneTest, TheMenuBuildsWithItsManagersAndWindowsAndPaysTheStreak) {
     EXPECT_NE(Manager<Store>("Store"), nullptr);
     EXPECT_NE(Manager<AdsInitializer>("AdsInitializer"), nullptr);
     EXPECT_NE(Manager<RewardedAdsManager>("RewardedAdsManager"), nullptr);
+    EXPECT_NE(Manager<ChooseLevelManager>("ChooseLevelManager"), nullptr);
+    EXPECT_NE(Manager<MenuContentWindow>("MenuContentWindow"), nullptr);
+    EXPECT_NE(Manager<GameManager>("GameManager"), nullptr);
     auto* coins = Manager<CoinsManager>("CoinsManager");
     auto* store = Manager<StoreManager>("StoreManager");
     ASSERT_TRUE(coins && store);
     EXPECT_EQ(coins->STORE.Get(), &store->gameObject());
 
     for (std::string_view window : {MenuNames::StreakWindow, MenuNames::StoreWindow, MenuNames::SecondStoreWindow, MenuNames::CoinsWindow,
-                                    std::string_view("VideoPanel")}) {
+                                    std::string_view("VideoPanel"), MenuNames::ChooseLevelWindow, Prefabs::OptionsWindowName,
+                                    MenuNames::WhatsNewWindow, MenuNames::CreditsWindow, MenuNames::QuitConfirmation}) {
         EXPECT_FALSE(Shown(window)) << window;
     }
     ASSERT_TRUE(store->storeScroll);
@@ -160,8 +133,9 @@ TEST_F(MenuSceneTest, OpeningAWindowClosesTheOthers) {
 
 TEST_F(MenuSceneTest, TheKeysReachTheSideMenuAndBackCloses) {
     OpenMenu();
-    input->Tap(KeyCode::DownArrow); // selects Play, as on every screen of the game
     Run(0.1);
+    // Play comes up selected, as the first control of every screen of the game.
+    EXPECT_EQ(Selected(), Widget(MenuNames::PlayButton)->GetComponent<Selectable>());
     input->Tap(KeyCode::RightArrow); // over to the streak, the nearest to the right
     Run(0.1);
     input->Tap(KeyCode::Return);

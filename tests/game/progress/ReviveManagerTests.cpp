@@ -6,16 +6,15 @@
 #include "engine/character/FirstPersonController.h"
 #include "engine/ui/Canvas.h"
 #include "game/ads/AdsInitializer.h"
+#include "game/ads/InternetConnectionRequired.h"
 #include "game/core/CoinBalance.h"
 #include "game/core/GameConfig.h"
 #include "game/core/MessageIds.h"
-#include "game/frontend/SceneForwarder.h"
 #include "game/frontend/ScreenFader.h"
 #include "game/pickups/EyesManager.h"
 #include "game/prefabs/PlayerPrefab.h"
 #include "game/progress/ReviveManager.h"
-#include "game/scenes/ResultScenes.h"
-#include "game/scenes/StandInScreens.h"
+#include "game/scenes/Screens.h"
 
 using namespace ng;
 
@@ -49,7 +48,7 @@ protected:
             revive = level.CreateGameObject("ReviveManager")->AddComponent<ReviveManager>();
             revive->canvas = window;
             revive->moreEyesCanvas = moreEyes;
-            revive->internetRequiredCanvas = offline;
+            level.CreateGameObject("InternetConnectionRequired")->AddComponent<InternetConnectionRequired>()->internetConnectionCanvas = offline;
             adsInitializer = level.CreateGameObject("AdsInitializer")->AddComponent<AdsInitializer>();
             adsInitializer->onReviveReward = [this] { revive->ShowAd(); };
             adsInitializer->onMoreEyesReward = [this] { revive->ShowAd1(); };
@@ -164,11 +163,8 @@ INSTANTIATE_TEST_SUITE_P(Bags, GiveUpTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ReviveManagerTest, AGivenUpRunEndsOnTheGameOverScreenWhichPaysItsBags) {
-    // The post-game stop's own routing and the real screens, instead of the empty stand-ins.
-    services->scenes().RegisterScene("PostGameAd", [](Scene& stop) {
-        stop.CreateGameObject("SceneForwarder")->AddComponent<SceneForwarder>()->next = Screens::PostGameRoute();
-    });
-    RegisterResultScenes(services->scenes());
+    // The real stop and screens, instead of the empty stand-ins.
+    Screens::RegisterAll(services->scenes());
     GameSession::bagsCollectedThisRun = *GameConfig::GetBagsToCollect(GameSession::difficulty);
     Catch();
     Run(3.1);
@@ -177,7 +173,8 @@ TEST_F(ReviveManagerTest, AGivenUpRunEndsOnTheGameOverScreenWhichPaysItsBags) {
     EXPECT_EQ(*continued, 1);
     LetTheSceneLoad();
     EXPECT_EQ(ActiveScene(), "PostGameAd");
-    Run(1);
+    // The stop's opening bar, its stand-in advert and the load of what follows.
+    for (int frame = 0; frame < 600 && ActiveScene() == "PostGameAd"; ++frame) Step();
     EXPECT_EQ(ActiveScene(), "Over");
     EXPECT_EQ(CoinBalance::Load(), GameSession::bagsCollectedThisRun / 2) << "the lost run's coins";
     EXPECT_EQ(Events("Coins").size(), 1u);

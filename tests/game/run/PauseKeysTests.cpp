@@ -87,9 +87,25 @@ TEST_F(PauseKeysTest, TheResumeButtonTakesAMouseClickAndTheClickStaysOffTheLevel
     EXPECT_EQ(manager().bagsCollected, 1);
 }
 
-TEST_F(PauseKeysTest, QuitToMenuTakesAClickToo) {
+TEST_F(PauseKeysTest, QuitToMenuAsksFirstWithStayChosenAndLeavesOnLeave) {
+    using namespace Prefabs::HudNames;
+    GameObject* confirm = Prefabs::FindInHud(scene(), LeaveRunWindow);
     Press(KeyCode::Escape);
-    ClickOn(Prefabs::HudNames::QuitToMenuButton);
+    ClickOn(QuitToMenuButton);
+    EXPECT_TRUE(confirm->activeSelf());
+    ClickOn(QuitToMenuButton); // a second click at the same spot lands on Stay
+    EXPECT_FALSE(confirm->activeSelf());
+    EXPECT_EQ(ActiveScene(), "Mansion");
+
+    // With the keys: Quit to menu is still selected, and the confirmation comes up on Stay.
+    Press(KeyCode::Return);
+    EXPECT_TRUE(confirm->activeSelf());
+    Press(KeyCode::Return);
+    EXPECT_FALSE(confirm->activeSelf());
+    EXPECT_TRUE(pause().IsPauseMenuOpen()) << "staying leaves the pause menu up";
+
+    ClickOn(QuitToMenuButton);
+    ClickOn(LeaveRunButton);
     EXPECT_EQ(ActiveScene(), "PostGameAd");
 }
 
