@@ -14,6 +14,9 @@ public:
     std::string walkAxis = "Vertical";
     std::string lookXAxis = "Mouse X";
     std::string lookYAxis = "Mouse Y";
+    // Held, this mouse button walks forward, so the game can be played with the mouse
+    // alone; -1 for none.
+    int walkMouseButton = 1;
 
     void Read();
     void Clear() { walk = look = Vector2::Zero(); }

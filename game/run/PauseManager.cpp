@@ -104,7 +104,8 @@ void PauseManager::OnApplicationPause(bool paused) {
 
 void PauseManager::ReadPauseKeys() {
     const UiEventSystem* ui = UiEventSystem::TryCurrent();
-    if (!Input::GetActionDown(PlayerActions::Pause) || (ui && ui->BackUsed())) return;
+    const bool mouse = !isOpen && Input::GetMouseButtonDown(MenuMouseButton);
+    if ((!Input::GetActionDown(PlayerActions::Pause) && !mouse) || (ui && ui->BackUsed())) return;
     // Over the revive window or a caught player the menu would hand the controls back.
     if (isOpen || (!isPaused && inputOn)) Toggle();
 }

@@ -24,6 +24,8 @@ class SprintManager;
 
 class PauseManager : public CustomSingleton<PauseManager> {
 public:
+    // The middle mouse button opens the menu, so the mouse alone can pause and leave a run.
+    static constexpr int MenuMouseButton = 2;
     static constexpr int HudOnTop = 3;
     static constexpr int HudUnderMenu = 0;
     static constexpr int HudBehindWindows = -50;

@@ -11,9 +11,12 @@
 #include "engine/platform/Localization.h"
 #include "game/core/JournalData.h"
 #include "game/core/JournalEntryId.h"
+#include "engine/input/KeyCode.h"
 #include "game/frontend/CaptionSounds.h"
+#include "game/frontend/KeyBindings.h"
 #include "game/frontend/LevelScrollViewCell.h"
 #include "game/frontend/WhatsNewLog.h"
+#include "game/player/PlayerActions.h"
 #include "game/progress/StoreCatalog.h"
 
 #include <gtest/gtest.h>
@@ -99,6 +102,19 @@ std::vector<std::string> ReleaseNotes() {
     return terms;
 }
 
+// The name of every action the player can bind, and of every key and button shown for one.
+std::vector<std::string> ActionNames() {
+    std::vector<std::string> terms;
+    for (const auto& action : PlayerActions::All) terms.push_back(KeyBindings::ActionTerm(action.name));
+    return terms;
+}
+
+std::vector<std::string> KeyNames() {
+    std::vector<std::string> terms;
+    for (size_t key = 1; key < KeyCodeCount; ++key) terms.push_back(KeyBindings::KeyTerm(static_cast<KeyCode>(key)));
+    return terms;
+}
+
 // Nothing of their own: the pages' terms are checked where the pages are made (the
 // JournalData takers above).
 std::vector<std::string> CheckedWherePagesAreMade() { return {}; }
@@ -108,6 +124,8 @@ std::vector<terms::TermFamily> Families() {
         {"game/scenes/MenuStoreWindow.cpp", "item.nameTerm", StoreItemNames},
         {"game/frontend/Captions.cpp", "line.term", CaptionTermsSaid},
         {"game/frontend/WhatsNewLog.cpp", "release.term", ReleaseNotes},
+        {"game/frontend/KeyBindings.cpp", R"("Action_" + std::string(action))", ActionNames},
+        {"game/frontend/KeyBindings.cpp", R"("Key_" + std::string(KeyName(key)))", KeyNames},
         {"game/frontend/LevelScrollViewCell.cpp", "wanted.text", LevelCellTerms},
         {"game/core/JournalData.cpp", "shortContent", CheckedWherePagesAreMade},
         {"game/core/JournalData.cpp", "longContent", CheckedWherePagesAreMade},

@@ -133,3 +133,16 @@ TEST_F(WalkTest, VelocityIsWhatTheBodyAchievedNotWhatWasAskedFor) {
 }
 
 } // namespace
+
+TEST_F(WalkTest, TheRightMouseButtonHeldWalksForwardForAPlayerWithTheMouseAlone) {
+    Settle();
+    const Vector3 start = rig->transform().Position();
+    const Vector3 forward = Facing(0, 0);
+    player->LookAt(start + Vector3{0, 1.6f, 0} + forward);
+    Settle();
+    const Vector3 from = rig->transform().Position();
+    script->PressMouseButton(1);
+    RunSeconds(1);
+    script->ReleaseMouseButton(1);
+    EXPECT_GT(Vector3::Dot(rig->transform().Position() - from, forward), player->motion.walkSpeed * 0.5f);
+}

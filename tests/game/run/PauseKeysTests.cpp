@@ -71,6 +71,16 @@ TEST_F(PauseKeysTest, EscapeOpensThePauseMenuAndClosesItAgain) {
     EXPECT_FALSE(pause().IsPauseMenuOpen()) << "B is back, which resumes";
 }
 
+TEST_F(PauseKeysTest, TheMiddleMouseButtonOpensThePauseMenuForAPlayerWithTheMouseAlone) {
+    input->ClickMouseButton(PauseManager::MenuMouseButton);
+    Run(0.1);
+    EXPECT_TRUE(pause().IsPauseMenuOpen());
+    EXPECT_FALSE(Input::IsCursorLocked()) << "the menu's buttons are clicked from here";
+    input->ClickMouseButton(PauseManager::MenuMouseButton);
+    Run(0.1);
+    EXPECT_TRUE(pause().IsPauseMenuOpen()) << "only its buttons close it, where the pointer is";
+}
+
 TEST_F(PauseKeysTest, TheResumeButtonTakesAMouseClickAndTheClickStaysOffTheLevel) {
     Press(KeyCode::Escape);
     ASSERT_TRUE(pause().IsPauseMenuOpen());
