@@ -86,7 +86,7 @@ TEST(FlowRenderTest, TheLoadingScreenShowsTheObjectiveAndTheDesktopControls) {
     Screen loading;
     ASSERT_TRUE(Show(folder, "loading", "--scene Loading", 20, loading)) << loading.log;
     for (const char* words : {"Your objective", "Find the money bags hidden around the house.", "Money bags to find: 20",
-                              "Keyboard and mouse", "Gamepad", "Walk: W A S D or the arrows", "Use: left click or E", "Continue"}) {
+                              "Keyboard and mouse", "Gamepad", "Walk: W A S D, the arrows or hold the right button", "Use: left click or E", "Continue"}) {
         EXPECT_TRUE(Shows(loading, words)) << words;
     }
     const auto mentions = [&](const std::string& words) {
