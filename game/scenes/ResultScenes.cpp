@@ -213,7 +213,8 @@ void BuildWin(Scene& scene) {
     Text* firstWin = Line(scene, root, FirstWinBonus, Localization::Get("FirstWinOfTheDay"), 22, {600, 30}, {0, 196}, Gold);
     firstWin->gameObject().SetActive(false);
     score->firstWinLabel = Handle<GameObject>(&firstWin->gameObject());
-    Button* doubleCoins = ActionButton(scene, root, DoubleCoinsButton, "DoubleCoinsVideo", {380, 56}, {380, 150}, score, &Score::WatchAVideo);
+    // Right of the coins and inside a 4:3 screen as well.
+    Button* doubleCoins = ActionButton(scene, root, DoubleCoinsButton, "DoubleCoinsVideo", {320, 56}, {290, 150}, score, &Score::WatchAVideo);
     doubleCoins->gameObject().SetActive(false);
     score->doubleYourScore = Handle<GameObject>(&doubleCoins->gameObject());
 

@@ -6,6 +6,7 @@
 
 #include "engine/platform/Localization.h"
 #include "engine/platform/Storage.h"
+#include "engine/ui/RectLayout.h"
 #include "game/core/CoinBalance.h"
 #include "game/core/PreferenceKeys.h"
 #include "game/prefabs/HudPrefabs.h"
@@ -394,3 +395,22 @@ TEST_F(ScoreTest, TheDetailsShowOneLineEachAndTheLocationsName) {
 }
 
 } // namespace
+
+// Every button of both end screens, shown or waiting to be, lies wholly on a 4:3 screen
+// as on a 16:9 one: an offer that ran past the edge could not be pressed.
+TEST_F(ScoreTest, EveryButtonOfTheEndScreensFitsOnWideAndSquareScreens) {
+    for (const char* screen : {"Win", "Over"}) {
+        Open(screen);
+        for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{800, 600}}) {
+            for (const auto& object : scene().Objects()) {
+                if (object->IsDestroyed() || !object->GetComponent<Button>()) continue;
+                const ScreenRect rect = ScreenRectOf(*object, width, height);
+                SCOPED_TRACE(std::string(screen) + " " + object->name() + " at " + std::to_string(width) + "x" + std::to_string(height));
+                EXPECT_GE(rect.x, 0);
+                EXPECT_GE(rect.y, 0);
+                EXPECT_LE(rect.x + rect.width, static_cast<float>(width) + 0.5f);
+                EXPECT_LE(rect.y + rect.height, static_cast<float>(height) + 0.5f);
+            }
+        }
+    }
+}
