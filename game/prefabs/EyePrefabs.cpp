@@ -3,8 +3,6 @@
 #include "game/prefabs/HudPrefabs.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/input/InputSystem.h"
-#include "engine/input/KeyNames.h"
 #include "engine/platform/Localization.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -32,13 +30,6 @@ namespace {
 
 GameObject* Widget(GameObject* parent, const char* name) {
     return parent->scene().CreateGameObject(name, parent);
-}
-
-// "EYE" and the key that looks through the monster's eyes, as bound when the level is built.
-std::string EyeCaption() {
-    const InputSystem* input = InputSystem::TryCurrent();
-    const KeyCode key = input ? input->State().actions.Key(PlayerActions::MonsterEyes) : KeyCode::Q;
-    return Localization::Get("EyeButtonCaption") + "  " + std::string(KeyName(key));
 }
 
 Text* Label(GameObject* parent, const char* name, const char* shown) {
@@ -88,7 +79,8 @@ EyeHud AddEyeHud(GameObject* hudRoot) {
     eyeButton->AddComponent<ButtonShortcut>()->action = PlayerActions::MonsterEyes;
     auto* eyeAnimator = eyeButton->AddComponent<Animator>();
     Text* eyesCount = Label(eyeButton, "EyesCount", "0");
-    Text* eyeCaption = Prefabs::Label(eyeButton->scene(), eyeButton, "EyeCaption", EyeCaption(), 18);
+    Text* eyeCaption = Prefabs::Label(eyeButton->scene(), eyeButton, "EyeCaption", Localization::Get("EyeButtonCaption"), 18);
+    Prefabs::KeyBadge(eyeButton->scene(), eyeButton, PlayerActions::MonsterEyes);
     // With no eyes left a gold "+" badge invites more, on the button's corner, clear of its caption.
     GameObject* invitationBackground = Picture(eyeButton, "AddMoreEyesBackground", "round_background");
     invitationBackground->GetComponent<Image>()->color = {0.98f, 0.8f, 0.32f, 1};

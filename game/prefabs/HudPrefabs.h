@@ -73,6 +73,9 @@ void AddRunFlow(Scene& scene);
 // until a video plays. The panel that shows it goes on `owner`, which must stay active.
 RewardedVideoPanel* RewardedVideoWindow(Scene& scene, GameObject* parent, GameObject* owner);
 
+// The bound key of `action` on the left edge of its HUD button, on the desktop only.
+GameObject* KeyBadge(Scene& scene, GameObject* button, int action);
+
 // A widget under the scene's HUD by name, hidden or not; nullptr when there is none.
 GameObject* FindInHud(Scene& scene, std::string_view name);
 // `object` or a widget below it by name, hidden or not; nullptr when there is none.

@@ -1,11 +1,13 @@
 #include "game/prefabs/ObjectivePrefabs.h"
 #include "game/prefabs/HudLayout.h"
+#include "game/prefabs/HudPrefabs.h"
 #include "game/prefabs/WorldPrefabs.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Layers.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
+#include "engine/platform/Localization.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -211,9 +213,10 @@ SprintManager* AddSprint(GameObject* hudRoot) {
     buttonObject->AddComponent<SprintAnimatorHandler>()->animator = animator;
     GameObject* plus = scene.CreateGameObject("Plus", buttonObject);
     Text* caption = scene.CreateGameObject("SprintCaption", buttonObject)->AddComponent<Text>();
-    caption->text = "SPRINT  SHIFT";
+    caption->text = Localization::Get("SprintButtonCaption");
     caption->fontSize = 16;
     Place(&caption->gameObject(), HudPlaces::Centre, {110, 28});
+    KeyBadge(scene, buttonObject, PlayerActions::Sprint);
     GameObject* counterObject = scene.CreateGameObject("SprintCounter", root);
     auto* counter = counterObject->AddComponent<Text>();
     buttonObject->AddComponent<Image>()->color = HudPlaces::ButtonBackdrop;

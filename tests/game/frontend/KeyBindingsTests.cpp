@@ -7,6 +7,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
+#include "engine/platform/Application.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiEventSystem.h"
 #include "game/core/PreferenceKeys.h"
@@ -191,3 +192,18 @@ TEST_F(KeyBindingsTest, AStoredValueThatIsNoKeyIsLoggedOnceAndTheDefaultKept) {
 }
 
 } // namespace
+
+// The HUD's buttons carry the key of their action as bound, and follow a rebinding made
+// while the level is under way (the options open from the pause menu).
+TEST_F(KeyBindingsTest, AHudButtonsBadgeShowsTheBoundKeyAndFollowsARebinding) {
+    GameObject* sprint = scene().CreateGameObject("SprintButton");
+    EXPECT_FALSE(Prefabs::KeyBadge(scene(), sprint, PlayerActions::Sprint)->activeSelf()) << "a phone's HUD shows no keys";
+    Application::SetPlatform(RuntimePlatform::Desktop);
+    GameObject* badge = Prefabs::KeyBadge(scene(), sprint, PlayerActions::Sprint);
+    Step();
+    const Text* key = Prefabs::FindBelow(badge, "Key")->GetComponent<Text>();
+    EXPECT_EQ(key->text, "Left Shift");
+    ASSERT_TRUE(KeyBindings::Rebind(PlayerActions::Sprint, KeyCode::F).Bound());
+    Step();
+    EXPECT_EQ(key->text, "F");
+}
