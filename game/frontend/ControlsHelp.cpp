@@ -54,4 +54,8 @@ std::vector<std::string> GamepadLines() {
     };
 }
 
+std::vector<std::string> TouchLines() {
+    return {Localization::Get("ControlsTouchUse"), Localization::Get("ControlsTouchMonsterEyes"), Localization::Get("ControlsTouchPause")};
+}
+
 } // namespace ng::ControlsHelp

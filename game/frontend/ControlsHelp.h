@@ -11,5 +11,7 @@ namespace ng::ControlsHelp {
 std::vector<std::string> KeyboardLines();
 // The same on the gamepad.
 std::vector<std::string> GamepadLines();
+// A phone's: its taps, where there are no keys.
+std::vector<std::string> TouchLines();
 
 } // namespace ng::ControlsHelp

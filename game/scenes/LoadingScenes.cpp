@@ -10,6 +10,7 @@
 #include "game/frontend/ControlsHelp.h"
 #include "game/frontend/LoadMenu.h"
 #include "game/frontend/LoadingScene.h"
+#include "game/frontend/MobileOnly.h"
 #include "game/frontend/PCOnly.h"
 #include "game/frontend/TipsManager.h"
 #include "game/scenes/FlowScenes.h"
@@ -94,6 +95,9 @@ void BuildLoadingScene(Scene& scene) {
     ControlsColumn(scene, controls, "KeyboardControls", "ControlsKeyboardTitle", ControlsHelp::KeyboardLines(), -250);
     ControlsColumn(scene, controls, "GamepadControls", "ControlsGamepadTitle", ControlsHelp::GamepadLines(), 250);
     controls->AddComponent<PCOnly>();
+    GameObject* touch = Group(scene, panel, FlowNames::TouchControlsPanel, {1000, 240}, {0, 60});
+    ControlsColumn(scene, touch, "TouchControls", "ControlsTouchTitle", ControlsHelp::TouchLines(), 0);
+    touch->AddComponent<MobileOnly>();
 
     loading->image = Handle<Image>(Bar(scene, root, FlowNames::LoadingBar, {600, 18}, {0, 215}));
     loading->pleaseWait = Handle<Text>(Line(scene, root, FlowNames::PleaseWait, {}, 28, {600, 40}, {0, 270}, Pale));

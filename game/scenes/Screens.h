@@ -31,6 +31,7 @@ inline constexpr std::string_view MenuLoaderPercent = "MenuLoaderPercent";
 inline constexpr std::string_view ObjectivesPanel = "ObjectivesPanel";
 inline constexpr std::string_view ObjectivesMoneyBags = "ObjectivesMoneyBags";
 inline constexpr std::string_view ControlsPanel = "ControlsPanel";
+inline constexpr std::string_view TouchControlsPanel = "TouchControlsPanel";
 inline constexpr std::string_view LoadingBar = "LoadingBar";
 inline constexpr std::string_view PleaseWait = "PleaseWait";
 inline constexpr std::string_view LoadingContinueButton = "LoadingContinueButton";

@@ -68,9 +68,11 @@ TEST_F(LoadingScreenTest, OneObjectiveGroupShowsTheFirstThatAppliesWithTheBagsTo
 TEST_F(LoadingScreenTest, TheDesktopShowsItsControlsWithTheBoundKeys) {
     Open(MyScenes::LOADING);
     EXPECT_FALSE(Shown(FlowNames::ControlsPanel)) << "a phone has its touch controls instead";
+    EXPECT_TRUE(Shown(FlowNames::TouchControlsPanel));
     Application::SetPlatform(RuntimePlatform::Desktop);
     Open(MyScenes::LOADING);
     ASSERT_TRUE(Shown(FlowNames::ControlsPanel));
+    EXPECT_FALSE(Shown(FlowNames::TouchControlsPanel)) << "no taps on a desktop";
     std::vector<std::string> shown;
     for (const char* column : {"KeyboardControls", "GamepadControls"}) {
         for (GameObject* line : Find(column)->Children()) shown.push_back(line->GetComponent<Text>()->text);
