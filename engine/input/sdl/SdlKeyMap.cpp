@@ -38,14 +38,16 @@ KeyCode KeyFromScancode(SDL_Scancode scancode) {
 
 PadButtonKeys KeysFromPadButton(SDL_GameControllerButton button) {
     switch (button) {
-    case SDL_CONTROLLER_BUTTON_A: return {KeyCode::JoystickA, KeyCode::E};
+    // A and the left stick's click are the game's actions' own buttons (use, sprint); a
+    // keyboard twin would also fire whatever action the player moved that key to.
+    case SDL_CONTROLLER_BUTTON_A: return {KeyCode::JoystickA};
     // B is already the back key for the engine; no keyboard twin needed.
     case SDL_CONTROLLER_BUTTON_B: return {KeyCode::JoystickB};
     case SDL_CONTROLLER_BUTTON_X: return {KeyCode::JoystickX};
     case SDL_CONTROLLER_BUTTON_Y: return {KeyCode::JoystickY};
     case SDL_CONTROLLER_BUTTON_BACK: return {KeyCode::JoystickBack};
     case SDL_CONTROLLER_BUTTON_START: return {KeyCode::JoystickStart, KeyCode::Escape};
-    case SDL_CONTROLLER_BUTTON_LEFTSTICK: return {KeyCode::JoystickLeftStick, KeyCode::LeftShift};
+    case SDL_CONTROLLER_BUTTON_LEFTSTICK: return {KeyCode::JoystickLeftStick};
     case SDL_CONTROLLER_BUTTON_RIGHTSTICK: return {KeyCode::JoystickRightStick};
     case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return {KeyCode::JoystickLeftBumper};
     case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return {KeyCode::JoystickRightBumper};

@@ -511,7 +511,7 @@ TEST_F(SdlPadTest, TheRightStickLooksAtARatePerSecond) {
     }
 }
 
-TEST_F(SdlPadTest, PadButtonsAlsoPressTheKeysTheGameListensTo) {
+TEST_F(SdlPadTest, PadButtonsPressTheirOwnKeysAndStartIsAlsoBack) {
     PlugIn();
     struct Case {
         SDL_GameControllerButton button;
@@ -520,10 +520,10 @@ TEST_F(SdlPadTest, PadButtonsAlsoPressTheKeysTheGameListensTo) {
         bool back;
     };
     const std::vector<Case> cases{
-        {SDL_CONTROLLER_BUTTON_A, KeyCode::JoystickA, KeyCode::E, false},
+        {SDL_CONTROLLER_BUTTON_A, KeyCode::JoystickA, KeyCode::None, false},
         {SDL_CONTROLLER_BUTTON_B, KeyCode::JoystickB, KeyCode::None, true},
         {SDL_CONTROLLER_BUTTON_START, KeyCode::JoystickStart, KeyCode::Escape, true},
-        {SDL_CONTROLLER_BUTTON_LEFTSTICK, KeyCode::JoystickLeftStick, KeyCode::LeftShift, false},
+        {SDL_CONTROLLER_BUTTON_LEFTSTICK, KeyCode::JoystickLeftStick, KeyCode::None, false},
         {SDL_CONTROLLER_BUTTON_DPAD_UP, KeyCode::JoystickDpadUp, KeyCode::None, false},
     };
     for (const Case& c : cases) {
@@ -533,6 +533,9 @@ TEST_F(SdlPadTest, PadButtonsAlsoPressTheKeysTheGameListensTo) {
         EXPECT_TRUE(Input::GetKeyDown(c.own)) << what;
         if (c.twin != KeyCode::None) {
             EXPECT_TRUE(Input::GetKeyDown(c.twin)) << what;
+        } else {
+            // A key the player may have bound to some other action.
+            for (KeyCode key : {KeyCode::E, KeyCode::LeftShift}) EXPECT_FALSE(Input::GetKeyDown(key)) << what;
         }
         EXPECT_EQ(Input::backKeyDown(), c.back) << what;
         Button(c.button, false);
@@ -564,20 +567,20 @@ TEST_F(SdlPadTest, PullingThePadOutLetsGoOfWhatItHeld) {
     Button(SDL_CONTROLLER_BUTTON_A, true);
     Stick(SDL_CONTROLLER_AXIS_LEFTY, -1);
     Run();
-    ASSERT_TRUE(Input::GetKey(KeyCode::E));
+    ASSERT_TRUE(Input::GetKey(KeyCode::JoystickA));
     ASSERT_NEAR(Input::GetAxis("Vertical"), 1, 1e-3f);
 
     PullOut();
     EXPECT_EQ(sdl->ConnectedPads(), padsBefore);
     Run();
-    EXPECT_TRUE(Input::GetKeyUp(KeyCode::E));
+    EXPECT_TRUE(Input::GetKeyUp(KeyCode::JoystickA));
     EXPECT_FALSE(Input::anyKey());
     EXPECT_FLOAT_EQ(Input::GetAxis("Vertical"), 0);
 
     PlugIn(); // plugged in again, it works again
     Button(SDL_CONTROLLER_BUTTON_A, true);
     Run();
-    EXPECT_TRUE(Input::GetKeyDown(KeyCode::E));
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::JoystickA));
 }
 
 TEST_F(SdlPadTest, LosingFocusCentresTheSticks) {
