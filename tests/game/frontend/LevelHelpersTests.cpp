@@ -34,7 +34,9 @@ TEST_F(LevelHelpersTest, TheLevelKeepsTheScreenAwakeAndTakesScreenshotsOnlyWithA
         Step();
         const auto shot = ScreenCapture::Take();
         EXPECT_EQ(shot.has_value(), desktop);
-        if (shot) EXPECT_EQ(shot->file.filename(), "room_0.png");
+        if (shot) {
+            EXPECT_EQ(shot->file.filename(), "room_0.png");
+        }
     }
 }
 

@@ -62,10 +62,10 @@ TEST_F(MenuChoiceTest, OwnedChoicesAreTakenLockedAndUnknownOnesRefusedWithTheirN
         MenuChoice::Choice choice;
         std::function<void()> owned;
         const char* error; // empty: accepted
-        Level level;
-        Enemy enemy;
-        Mode mode;
-        Difficulty difficulty;
+        Level level = Level::Mansion;
+        Enemy enemy = Enemy::Daruro;
+        Mode mode = Mode::STANDARD;
+        Difficulty difficulty = Difficulty::Normal;
     };
     const auto nothing = [] {};
     const Case cases[] = {

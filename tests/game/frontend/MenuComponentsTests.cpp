@@ -71,7 +71,9 @@ TEST_F(MenuComponentsTest, TheCreditsTheReleaseNotesAndTheVersionFillTheirTexts)
         EXPECT_EQ(notes[i * 3], WhatsNewLog::Releases[i].version);
         EXPECT_EQ(notes[i * 3 + 1], Localization::Get(WhatsNewLog::Releases[i].term));
         EXPECT_NE(notes[i * 3 + 1], WhatsNewLog::Releases[i].term) << "every release has its notes written";
-        if (i * 3 + 2 < notes.size()) EXPECT_EQ(notes[i * 3 + 2], "");
+        if (i * 3 + 2 < notes.size()) {
+            EXPECT_EQ(notes[i * 3 + 2], "");
+        }
     }
     EXPECT_EQ(notes[0], "5.6.0");
     EXPECT_EQ(notes[5 * 3], "5.3.40");

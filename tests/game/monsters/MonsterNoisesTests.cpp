@@ -92,7 +92,9 @@ TEST_F(MonsterNoisesTest, CallsStartOnceTheMonsterWakesAndTakeTurnsAmongItsSourc
     for (size_t i = 0; i < calls.size(); ++i) {
         EXPECT_EQ(calls[i].variation, "rat");
         EXPECT_LT(Vector3::Distance(calls[i].position, monster->transform().Position()), 1.0f) << "around the rat";
-        if (i > 0) EXPECT_GT(Vector3::Distance(calls[i].position, calls[i - 1].position), 0.1f) << "from the next rat of the ring";
+        if (i > 0) {
+            EXPECT_GT(Vector3::Distance(calls[i].position, calls[i - 1].position), 0.1f) << "from the next rat of the ring";
+        }
     }
     const double gap = calls[2].time - calls[1].time;
     EXPECT_GE(gap, MonsterNoises::CallSeconds - MonsterNoises::CallSpread - 0.05);

@@ -211,7 +211,9 @@ TEST_F(ProceduralBodyAnimatorTest, EveryMonsterIsABodyOfDrawnPartsThatTheRulesNe
             // The ghost is see-through and Charlie fades with the transparency global.
             const bool seeThrough = monster == manager->Ghostw || monster == manager->charlie;
             EXPECT_EQ(look->material.renderType, seeThrough ? RenderTypes::Transparent : RenderTypes::Opaque) << object.name();
-            if (monster == manager->Ghostw) EXPECT_LT(look->material.color.a, 1) << object.name();
+            if (monster == manager->Ghostw) {
+                EXPECT_LT(look->material.color.a, 1) << object.name();
+            }
         });
         EXPECT_EQ(colliders, 1) << "the capsule alone";
         EXPECT_GE(shapes, 6) << "a body, not a capsule";
