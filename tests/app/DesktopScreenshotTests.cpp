@@ -182,20 +182,27 @@ TEST(DesktopScreenshotTest, LosingFocusPausesTheLevelUnderItsMenu) {
     EXPECT_GE(BrightPixels(paused, 240, 110, 400, 220), BrightPixels(playing, 240, 110, 400, 220) + 100) << "Paused, Resume";
 }
 
-// Whether an X client could reach `display` (":N") on its local socket now.
-bool Answers(const std::string& display) {
+// The process that answers an X client on display ":N" (its local socket) now, or -1 when
+// nobody does.
+pid_t ServerAt(const std::string& display) {
     const std::string path = "/tmp/.X11-unix/X" + display.substr(1);
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     path.copy(address.sun_path, sizeof address.sun_path - 1);
     const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    const bool reached = socket >= 0 && connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    pid_t server = -1;
+    if (socket >= 0 && connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+        ucred peer{};
+        socklen_t size = sizeof peer;
+        if (getsockopt(socket, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0) server = peer.pid;
+    }
     if (socket >= 0) close(socket);
-    return reached;
+    return server;
 }
 
 // Servers held at once each get a display of their own, take clients as soon as they are
-// made, and are gone, lock and all, once dropped.
+// made, and are gone, reaped and no longer answering, once dropped. A neighbouring test's
+// server may take a freed display number at once, so what must be gone is our servers.
 TEST(XvfbServerTest, ServersHeldAtOnceEachOwnADisplayAndLeaveNothingBehind) {
     if (!HaveXvfb()) GTEST_SKIP() << "Xvfb is not installed";
     auto first = std::make_unique<ng::test::XvfbServer>("64x64x24");
@@ -203,19 +210,21 @@ TEST(XvfbServerTest, ServersHeldAtOnceEachOwnADisplayAndLeaveNothingBehind) {
     ASSERT_TRUE(first->Running()) << first->Problem();
     ASSERT_TRUE(second->Running()) << second->Problem();
     const std::string displays[] = {first->Display(), second->Display()};
+    const pid_t servers[] = {first->Pid(), second->Pid()};
     EXPECT_NE(displays[0], displays[1]);
-    for (const std::string& display : displays) {
-        ASSERT_EQ(display.find_first_not_of("0123456789", 1), std::string::npos) << display;
-        EXPECT_TRUE(Answers(display)) << display;
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_EQ(displays[i].find_first_not_of("0123456789", 1), std::string::npos) << displays[i];
+        EXPECT_EQ(ServerAt(displays[i]), servers[i]) << displays[i];
     }
     first.reset();
     second.reset();
     // Reaped, not left a zombie: this process has no child of any kind any more.
     EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);
     EXPECT_EQ(errno, ECHILD);
-    for (const std::string& display : displays) {
-        EXPECT_FALSE(Answers(display)) << display;
-        EXPECT_FALSE(std::filesystem::exists("/tmp/.X" + display.substr(1) + "-lock")) << display;
+    for (int i = 0; i < 2; ++i) {
+        const pid_t now = ServerAt(displays[i]);
+        EXPECT_NE(now, servers[0]) << displays[i] << " still answered by our first server";
+        EXPECT_NE(now, servers[1]) << displays[i] << " still answered by our second server";
     }
 }
 

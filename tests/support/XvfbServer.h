@@ -33,6 +33,8 @@ public:
     const std::string& Display() const { return display; }
     // What went wrong, naming Xvfb and quoting its own log; empty while all is well.
     const std::string& Problem() const { return problem; }
+    // The server's process id; -1 when it never started.
+    pid_t Pid() const { return pid; }
 
 private:
     void Start(const std::string& screen);
