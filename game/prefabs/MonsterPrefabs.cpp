@@ -21,23 +21,24 @@ namespace {
 struct MonsterEntry {
     std::string_view name;
     GameObject* EnemyManager::*slot;
+    std::string_view brain;
     Color look;
 };
 
 constexpr std::array<MonsterEntry, 13> monsterTable{{
-    {"Enemy_Daruro", &EnemyManager::daruro, {0.35f, 0.3f, 0.3f, 1}},
-    {"Enemy_Charlie", &EnemyManager::charlie, {0.6f, 0.55f, 0.5f, 1}},
-    {"Enemy_Dog", &EnemyManager::dog, {0.3f, 0.2f, 0.15f, 1}},
-    {"Enemy_skeleton", &EnemyManager::sceleton, {0.85f, 0.85f, 0.8f, 1}},
-    {"Enemy_Witch", &EnemyManager::witch, {0.2f, 0.35f, 0.2f, 1}},
-    {"Enemy_Sorcerer", &EnemyManager::Sorcerer, {0.3f, 0.2f, 0.5f, 1}},
-    {"Enemy_GhostWhite", &EnemyManager::Ghostw, {0.95f, 0.95f, 1.0f, 1}},
-    {"Enemy_Scarecrow", &EnemyManager::Scarecrow, {0.6f, 0.5f, 0.25f, 1}},
-    {"Enemy_Scorpion", &EnemyManager::Scorpion, {0.5f, 0.3f, 0.1f, 1}},
-    {"Enemy_Demon", &EnemyManager::Demon, {0.6f, 0.1f, 0.1f, 1}},
-    {"Enemy_Rat", &EnemyManager::Rat, {0.4f, 0.4f, 0.4f, 1}},
-    {"Enemy_Freak", &EnemyManager::Freak, {0.5f, 0.4f, 0.45f, 1}},
-    {"Enemy_Eye", &EnemyManager::Eye, {0.8f, 0.75f, 0.6f, 1}},
+    {"Enemy_Daruro", &EnemyManager::daruro, "daruro", {0.35f, 0.3f, 0.3f, 1}},
+    {"Enemy_Charlie", &EnemyManager::charlie, "charlie", {0.6f, 0.55f, 0.5f, 1}},
+    {"Enemy_Dog", &EnemyManager::dog, "dog", {0.3f, 0.2f, 0.15f, 1}},
+    {"Enemy_skeleton", &EnemyManager::sceleton, "daruro", {0.85f, 0.85f, 0.8f, 1}},
+    {"Enemy_Witch", &EnemyManager::witch, "daruro", {0.2f, 0.35f, 0.2f, 1}},
+    {"Enemy_Sorcerer", &EnemyManager::Sorcerer, "charlie", {0.3f, 0.2f, 0.5f, 1}},
+    {"Enemy_GhostWhite", &EnemyManager::Ghostw, "charlie", {0.95f, 0.95f, 1.0f, 1}},
+    {"Enemy_Scarecrow", &EnemyManager::Scarecrow, "daruro", {0.6f, 0.5f, 0.25f, 1}},
+    {"Enemy_Scorpion", &EnemyManager::Scorpion, "daruro", {0.5f, 0.3f, 0.1f, 1}},
+    {"Enemy_Demon", &EnemyManager::Demon, "charlie", {0.6f, 0.1f, 0.1f, 1}},
+    {"Enemy_Rat", &EnemyManager::Rat, "daruro", {0.4f, 0.4f, 0.4f, 1}},
+    {"Enemy_Freak", &EnemyManager::Freak, "daruro", {0.5f, 0.4f, 0.45f, 1}},
+    {"Enemy_Eye", &EnemyManager::Eye, "charlie", {0.8f, 0.75f, 0.6f, 1}},
 }};
 
 Color LookOf(std::string_view monsterName) {
@@ -61,20 +62,18 @@ Camera* OffCamera(GameObject* object) {
 
 } // namespace
 
-DaruroManager* DaruroBrain(GameObject* monster) {
-    auto* brain = monster->AddComponent<DaruroManager>();
-    brain->agent = monster->GetComponent<NavMeshAgent>();
-    brain->anim = monster->GetComponent<Animator>();
-    for (GameObject* child : monster->Children()) {
-        if (child->name() == "RaycastOrigin") brain->raycastOrigin = &child->transform();
-        if (child->name() == "FaceZoomPoint") brain->monsterFaceZoomPoint = &child->transform();
-        if (child->name() == "EnemyCamera") brain->enemyCamera = child->GetComponent<Camera>();
-        if (child->name() == "OverlayCamera") brain->monsterOverlayCamera = child->GetComponent<Camera>();
+void WireBrain(EnemyParent& brain, GameObject& monster) {
+    brain.agent = monster.GetComponent<NavMeshAgent>();
+    brain.anim = monster.GetComponent<Animator>();
+    for (GameObject* child : monster.Children()) {
+        if (child->name() == "RaycastOrigin") brain.raycastOrigin = &child->transform();
+        if (child->name() == "FaceZoomPoint") brain.monsterFaceZoomPoint = &child->transform();
+        if (child->name() == "EnemyCamera") brain.enemyCamera = child->GetComponent<Camera>();
+        if (child->name() == "OverlayCamera") brain.monsterOverlayCamera = child->GetComponent<Camera>();
     }
-    brain->replacementShader = "MonsterVision";
+    brain.replacementShader = "MonsterVision";
     // Its own body must not hide the player from it; the rest of the level may.
-    brain->playerRaycastLayers = Layers::Everything & ~Layers::Mask({"Enemy"});
-    return brain;
+    brain.playerRaycastLayers = Layers::Everything & ~Layers::Mask({"Enemy"});
 }
 
 GameObject* MonsterBody(Scene& scene, std::string_view name, Vector3 feet) {
@@ -103,9 +102,10 @@ EnemyManager* Monsters(Scene& scene, Vector3 spawnFeet) {
     setUp->SetActive(false);
     auto* manager = setUp->AddComponent<EnemyManager>();
     for (const MonsterEntry& entry : monsterTable) {
-        manager->*entry.slot = MonsterBody(scene, entry.name, spawnFeet);
+        GameObject* monster = MonsterBody(scene, entry.name, spawnFeet);
+        AddBrainNamed(entry.brain, monster);
+        manager->*entry.slot = monster;
     }
-    DaruroBrain(manager->daruro);
     AddMonsterSounds(scene, *manager);
     setUp->SetActive(true);
     return manager;

@@ -2,13 +2,14 @@
 // Every monster of the game, waiting switched off at the level's spawn point, and the
 // set-up that switches on the one the player chose.
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 
 #include <string_view>
 
 namespace ng {
-class DaruroManager;
 class EnemyManager;
+class EnemyParent;
 }
 
 namespace ng::Prefabs {
@@ -21,8 +22,21 @@ constexpr float MonsterEyeHeight = 1.7f;
 // face point the caught player turns to ("FaceZoomPoint"). No brain.
 GameObject* MonsterBody(Scene& scene, std::string_view name, Vector3 feet);
 
-// The patrol-node brain on a monster body, wired to the body's parts.
-DaruroManager* DaruroBrain(GameObject* monster);
+// Wires a brain on a monster body to the body's parts: agent, animator, eyes, cameras,
+// face point, and the layers its sight ray sees through.
+void WireBrain(EnemyParent& brain, GameObject& monster);
+
+// A brain of type `Brain` added to a monster body and wired to it.
+template <class Brain>
+Brain* AddBrain(GameObject* monster) {
+    auto* brain = monster->AddComponent<Brain>();
+    WireBrain(*brain, *monster);
+    return brain;
+}
+
+// The brain a monster's data names ("daruro", ... see MonsterBrains.cpp) on its body;
+// nullptr, with a log line, for a name no brain answers to: that monster stands still.
+EnemyParent* AddBrainNamed(std::string_view brain, GameObject* monster);
 
 // All monsters of the game at `spawnFeet`, Daruro with its brain, and the monster and
 // character set-up wired to them.

@@ -54,7 +54,7 @@ GameObject* MonsterScene::Wall(Vector3 centre, Vector3 size) {
 
 DaruroManager* MonsterScene::Daruro(Vector3 feet) {
     GameObject* body = Prefabs::MonsterBody(scene(), "Enemy_Daruro", feet);
-    DaruroManager* brain = Prefabs::DaruroBrain(body);
+    DaruroManager* brain = Prefabs::AddBrain<DaruroManager>(body);
     body->SetActive(true);
     return brain;
 }
