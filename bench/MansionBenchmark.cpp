@@ -10,6 +10,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/messaging/MessageBus.h"
 #include "engine/platform/DataFolder.h"
+#include "game/core/GameSession.h"
 #include "game/core/MessageIds.h"
 #include "game/monsters/EnemyManager.h"
 #include "game/player/PlayerManager.h"
@@ -108,12 +109,16 @@ void MansionHundredAgents(benchmark::State& state) {
 // A run with the monster awake and chasing: the player keeps a few metres ahead of it down
 // the ground-floor corridor, turning back at either end, so the chase never ends in a catch.
 // Counts the frames it chases in and what each frame allocates once the run has settled.
+// The argument is the monster: Daruro (0) or Charlie (1).
 void MansionChase(benchmark::State& state) {
+    const auto chosen = static_cast<Enemy>(state.range(0));
+    GameSession::enemy = chosen;
     Mansion mansion;
     Engine& engine = (*mansion).engine();
     Messenger::Post(MessageIds::ActivateEnemy);
     engine.Step(1.0 / 60.0);
-    GameObject* monster = engine.ActiveScene().FindObjectOfType<EnemyManager>(true)->daruro;
+    const EnemyManager* monsters = engine.ActiveScene().FindObjectOfType<EnemyManager>(true);
+    GameObject* monster = chosen == Enemy::Charlie ? monsters->charlie : monsters->daruro;
     monster->GetComponent<NavMeshAgent>()->Warp({20.5f, 0, 12.5f});
     Transform& player = PlayerManager::Instance()->Player()->transform();
     bool chasing = false;
@@ -148,4 +153,4 @@ BENCHMARK(MansionRaycast);
 BENCHMARK(MansionSphereCast);
 BENCHMARK(MansionCrossFloorPath)->Unit(benchmark::kMicrosecond);
 BENCHMARK(MansionHundredAgents)->Unit(benchmark::kMicrosecond);
-BENCHMARK(MansionChase)->Unit(benchmark::kMicrosecond);
+BENCHMARK(MansionChase)->ArgName("enemy")->Arg(static_cast<int>(Enemy::Daruro))->Arg(static_cast<int>(Enemy::Charlie))->Unit(benchmark::kMicrosecond);

@@ -70,7 +70,7 @@ std::optional<BotMode> BotModeNamed(std::string_view name) {
 }
 
 Bot::Bot(BotMode botMode, ReviveChoice revive, ScriptedInput& scripted, const NavMesh& mesh, PhysicsWorld& world)
-    : mode(botMode), reviveChoice(revive), input(scripted), navMesh(mesh), physics(world), walker(scripted, mesh) {}
+    : mode(botMode), reviveChoice(revive), input(scripted), navMesh(mesh), physics(world), walker(scripted, mesh), pumpkinHunt(mesh) {}
 
 FirstPersonController* Bot::Player() {
     if (!player) player = Handle<FirstPersonController>(PlayerManager::Instance()->playerHandler());
@@ -123,6 +123,21 @@ void Bot::Begin(std::vector<Vector3> placesToLook) {
         sinceChase = 1e9f;
     });
     Messenger::AddObserver(MessageIds::PlayerEscaped, [this] { report.escaped = true; });
+    portalCaution.Begin(camera->scene());
+    meat.Begin(camera->scene());
+    Messenger::AddObserver(MessageIds::MeatPickedUp, [this] { ++report.meatPickedUp; });
+    Messenger::AddObserver(MessageIds::MeatLeft, [this] { ++report.meatThrown; });
+    Messenger::AddObserver(MessageIds::MeatReachedDog, [this] { ++report.dogMeals; });
+    // The pumpkin caught runs off to sit elsewhere, tappable again: its taps start anew.
+    pumpkinHunt.Begin(camera->scene());
+    Messenger::AddObserver(MessageIds::PumpkinPickedUp, [this] {
+        ++report.pumpkinsPickedUp;
+        if (goal != Goal::Pickup || !target) return;
+        const auto caught = [this](const Handle<GameObject>& h) { return h == target; };
+        std::erase_if(unreachable, caught);
+        std::erase_if(tapCounts, [&](const auto& entry) { return caught(entry.first); });
+        sinceChoice = 1;
+    });
     Messenger::AddObserver(MessageIds::EnemyVisionChanged, [this](bool on) {
         if (on) ++report.eyesUsed;
     });
@@ -138,7 +153,8 @@ bool Bot::CanSee(const GameObject& object, float range) const {
     const Vector3 flatTo = Vector3{to.x, 0, to.z}.Normalized(), flatForward = Vector3{forward.x, 0, forward.z}.Normalized();
     if (Vector3::Dot(flatTo, flatForward) < std::cos(ViewHalfAngle * Mathf::Deg2Rad)) return false;
     // In view if the first solid thing along the line is the object itself (or nothing before it).
-    const auto hit = physics.Raycast(eye, to / distance, distance, Layers::Everything & ~Layers::Mask({"LocalPlayer"}),
+    // The dog's noticing volume round a piece of meat is no more to be seen than air.
+    const auto hit = physics.Raycast(eye, to / distance, distance, Layers::Everything & ~Layers::Mask({"LocalPlayer", "MeatTrigger"}),
                                      QueryTriggers::Collide);
     if (!hit || hit->gameObject == &object) return true;
     // An open piece of furniture does not hide what it holds; a shut one does.
@@ -162,7 +178,7 @@ bool Bot::HearsMonster(Vector3 here) const {
 void Bot::LookRound() {
     if (!camera) return;
     Scene& scene = camera->scene();
-    for (const char* tag : {"MoneyBag", "eyes"}) {
+    for (const char* tag : {"MoneyBag", "eyes", "Meat"}) {
         scratch.clear();
         scene.FindGameObjectsWithTag(tag, scratch);
         for (GameObject* object : scratch) {
@@ -223,7 +239,7 @@ float Bot::Clearance(Vector3 from, Vector3 to, Vector3 danger) {
 // whose way there does not pass it.
 bool Bot::ChooseFlight(Vector3 here) {
     const GameObject* it = monster.Get();
-    if (!it) return false;
+    if (!it || meat.DogEating()) return false; // a dog at its meal chases nobody
     const Vector3 danger = it->transform().Position();
     // Heard through the walls it is only avoided; near, or after a chase, the bot runs.
     const bool fleeing = sinceChase < CalmAfterChase || (HearsMonster(here) && Vector3::Distance(danger, here) < FleeWithin);
@@ -365,15 +381,29 @@ void Bot::Choose() {
         return;
     }
     if (ChooseFlight(here)) return;
+    // A ghost at a portal: out of sight of the portals until it walks on.
+    if (const auto portal = portalCaution.PortalToShun(Eye(), physics, Time::time())) {
+        if (const auto hide = HidingPlace(here, *portal)) {
+            SetGoal(Goal::Flee, *hide);
+            return;
+        }
+    }
     if (report.canEscape && exitDoor) {
         // The way out passing the monster: wait where it is out of earshot until it walks on.
         const Vector3 exit = exitDoor->transform().Position();
         const GameObject* it = monster.Get();
-        if (HearsMonster(here) && Clearance(here, exit, it->transform().Position()) < KeepAway * 0.4f) {
+        if (HearsMonster(here) && !meat.DogEating() && Clearance(here, exit, it->transform().Position()) < KeepAway * 0.4f) {
             SetGoal(Goal::Wait, HidingPlace(here, it->transform().Position()).value_or(here));
             return;
         }
         SetGoal(Goal::Exit, exit, exitDoor.Get());
+        return;
+    }
+    // The pumpkin, sitting within reach or waiting near, comes before any bag: it raises the run's coins.
+    GameObject* pumpkin = pumpkinHunt.Worth(here, [this](const GameObject& it) { return CanSee(it, SightRange); },
+                                            awake ? monster.Get() : nullptr, KeepAway);
+    if (pumpkin && std::none_of(unreachable.begin(), unreachable.end(), [&](const Handle<GameObject>& h) { return h == pumpkin; })) {
+        SetGoal(Goal::Pickup, pumpkin->transform().Position(), pumpkin);
         return;
     }
     if (ChoosePickup(here)) return;
@@ -545,6 +575,11 @@ void Bot::Step(float deltaTime) {
     HandleRevive();
     if (caught) return;
     if (mode == BotMode::Careful) UseHud();
+    if (mode == BotMode::Careful && monster && awake) {
+        const MeatTactics::Situation now{chasing, goal == Goal::Wait && walker.Arrived(), CanSee(*monster, SightRange), Eye(),
+                                         camera->transform().Forward(), monster->transform().Position()};
+        meat.Step(deltaTime, now, [this](Vector3 at) { TurnTowards(at); });
+    }
 
     sinceLook += deltaTime;
     if (sinceLook >= LookEvery) {
@@ -552,6 +587,10 @@ void Bot::Step(float deltaTime) {
         LookRound();
         // Walking right through a place counts as having been there.
         const Vector3 at = body->transform().Position();
+        const GameObject* it = monster.Get();
+        const bool perceived = it && (HearsMonster(at) || CanSee(*it, SightRange));
+        portalCaution.Notice(perceived ? std::optional<Vector3>(it->transform().Position()) : std::nullopt, Time::time());
+        meat.Notice(it, perceived);
         for (size_t i = 0; i < waypoints.size(); ++i) {
             if (!visited[i] && Vector3::SqrDistance(waypoints[i], at) < PassedWithin * PassedWithin) visited[i] = true;
         }

@@ -9,7 +9,10 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/navigation/NavMeshPath.h"
+#include "bot/MeatTactics.h"
 #include "bot/PathWalker.h"
+#include "bot/PortalCaution.h"
+#include "bot/PumpkinHunt.h"
 
 #include <functional>
 #include <optional>
@@ -39,6 +42,10 @@ struct BotReport {
     bool chased = false;
     bool escaped = false;
     bool canEscape = false; // the counter said to find the exit
+    int pumpkinsPickedUp = 0; // Halloween: the running pumpkin caught
+    int meatPickedUp = 0;     // the dog's meat: pieces taken, thrown, and eaten by the dog
+    int meatThrown = 0;
+    int dogMeals = 0;
 };
 
 class Bot {
@@ -91,6 +98,9 @@ private:
     const NavMesh& navMesh;
     PhysicsWorld& physics;
     PathWalker walker;
+    PortalCaution portalCaution;
+    MeatTactics meat;
+    PumpkinHunt pumpkinHunt;
     BotReport report;
 
     Handle<FirstPersonController> player;

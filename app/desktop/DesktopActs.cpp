@@ -1,5 +1,6 @@
 #include "desktop/DesktopActs.h"
 
+#include "engine/character/FirstPersonController.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -7,6 +8,7 @@
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/platform/Application.h"
 #include "game/core/MessageIds.h"
+#include "game/monsters/CharlieManager.h"
 #include "game/monsters/Vision.h"
 #include "game/pickups/EyesManager.h"
 #include "game/player/PlayerManager.h"
@@ -46,6 +48,28 @@ void BringTheMonster(Scene& scene) {
     Messenger::Post(MessageIds::ActivateEnemy);
     if (!agent->Warp(at.Position() + at.Forward() * 1.5f)) return Log::Warning("act catch: the monster cannot stand in front of the player");
     Log::Trace("act", "catch: " + agent->gameObject().name() + " brought face to face with the player");
+}
+
+// Wakes the travelling ghost at the mouth of the portal it walks into next, and stands the
+// player, cloaked so that it leaves him be, a few steps away looking at it sinking in.
+void WatchThePortal(Scene& scene) {
+    CharlieManager* ghost = nullptr;
+    std::vector<CharlieManager*> ghosts;
+    scene.FindObjectsOfType(ghosts);
+    for (CharlieManager* candidate : ghosts) {
+        if (candidate->gameObject().activeInHierarchy()) ghost = candidate;
+    }
+    FirstPersonController* player = PlayerManager::Instance() ? PlayerManager::Instance()->playerHandler() : nullptr;
+    if (!ghost || !ghost->agent || !player) return Log::Warning("act portal: this scene has no travelling monster or no player");
+    Messenger::Post(MessageIds::CloakChanged, true);
+    Messenger::Post(MessageIds::ActivateEnemy);
+    const GameObject* portal = ghost->targetWalkingPortal.Get();
+    if (!portal || !ghost->entryPoint) return Log::Warning("act portal: the monster has no portal to walk into");
+    const Vector3 mouth = portal->transform().Position(), entry = ghost->entryPoint->Position();
+    const Vector3 out = Vector3{entry.x - mouth.x, 0, entry.z - mouth.z}.Normalized();
+    ghost->agent->Warp(entry);
+    player->transform().SetPosition(entry + out * 3.0f);
+    player->LookAt(mouth + Vector3{0, 1.0f, 0});
 }
 
 // Every bag counted as collected, then through the exit: the run ends as an escape does.
@@ -169,6 +193,7 @@ void DesktopActs::Run(int frame, Engine& engine) {
         Log::Trace("act", act.name + (act.argument.empty() ? "" : ":" + act.argument) + " at frame " + std::to_string(frame));
         if (act.name == "eye") LookThroughTheMonster(engine.ActiveScene());
         else if (act.name == "catch") BringTheMonster(engine.ActiveScene());
+        else if (act.name == "portal") WatchThePortal(engine.ActiveScene());
         else if (act.name == "unfocus") engine.SendApplicationFocus(false);
         else if (act.name == "escape") EscapeNow(engine.ActiveScene());
         else if (act.name == "move" || act.name == "click") PushMouse(act.argument, act.name == "click");

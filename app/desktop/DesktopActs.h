@@ -2,7 +2,8 @@
 // What the desktop game's --act does at its frame, for screenshots of moments a scripted
 // test cannot easily walk to and for walking the screens as a player would: "eye" looks
 // through the monster's eyes (with a rewarded pair of eyes to spend), "catch" brings the
-// monster face to face with the player, "unfocus" loses the window's focus, "escape"
+// monster face to face with the player, "portal" shows the travelling ghost sinking into
+// a portal, "unfocus" loses the window's focus, "escape"
 // counts every bag as collected and goes through the exit; "move",
 // "click", "key" and "pad" go through SDL's own event queue, so the window, the input
 // backend and the interface see them exactly as they see a player's; "size:WxH" resizes

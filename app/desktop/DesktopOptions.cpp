@@ -38,7 +38,7 @@ constexpr std::string_view PadButtons[] = {"a", "b", "x", "y", "start", "back", 
 
 // A known name with the argument it wants.
 bool ValidAct(const std::string& name, const std::string& argument) {
-    if (name == "eye" || name == "catch" || name == "unfocus" || name == "escape" || name == "options" || name == "quit") return argument.empty();
+    if (name == "eye" || name == "catch" || name == "portal" || name == "unfocus" || name == "escape" || name == "options" || name == "quit") return argument.empty();
     if (name == "fullscreen" || name == "windowed") return argument.empty();
     if (name == "move" || name == "click") return ParsePoint(argument);
     if (name == "size") {
@@ -80,7 +80,8 @@ const std::string& DesktopUsage() {
            "  --frames N           fixed 1/60 s frames to run, then quit (default 1 with --screenshot)\n"
            "  --stats              print the mean and median frame times and the draw calls when leaving\n"
            "  --act NAME@FRAME     at that frame: eye (look through the monster's eyes) or catch\n"
-           "                       (the monster comes face to face) or unfocus (the window loses focus,\n"
+           "                       (the monster comes face to face) or portal (the travelling ghost sinks\n"
+           "                       into a portal before the player's eyes) or unfocus (the window loses focus,\n"
            "                       which pauses a level), escape (every bag counted, out through the exit),\n"
            "                       size:WxH (the window resized), fullscreen or windowed (as the options\n"
            "                       switch them), move:X,Y or click:X,Y (the mouse, in window\n"
@@ -147,7 +148,7 @@ std::optional<DesktopOptions> ParseDesktopOptions(const std::vector<std::string>
             if (!text) return std::nullopt;
             DesktopAct act;
             if (!ParseAct(*text, act)) {
-                error = "--act wants eye@FRAME, catch@FRAME, unfocus@FRAME, escape@FRAME, size:WxH@FRAME, fullscreen@FRAME, windowed@FRAME, move:X,Y@FRAME, click:X,Y@FRAME, key:NAME@FRAME, "
+                error = "--act wants eye@FRAME, catch@FRAME, portal@FRAME, unfocus@FRAME, escape@FRAME, size:WxH@FRAME, fullscreen@FRAME, windowed@FRAME, move:X,Y@FRAME, click:X,Y@FRAME, key:NAME@FRAME, "
                         "pad:BUTTON@FRAME, options@FRAME or quit@FRAME (FRAME may be SCENE+N), not \"" + *text + "\"";
                 return std::nullopt;
             }

@@ -7,6 +7,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Application.h"
 #include "game/core/GameSession.h"
+#include "game/pickups/EndlessModeBagsCounter.h"
 #include "game/run/MoneyBagsManager.h"
 #include "game/scenes/LoadedLevel.h"
 #include "sim/SimOptions.h"
@@ -25,10 +26,14 @@ bool KeepGoing(GameServices& services, const SimOptions& options, int64_t frames
 RunFigures PlayWithBot(GameServices& services, const LoadedLevel& level, ScriptedInput& input, const SimOptions& options,
                        const std::string& levelScene, nlohmann::ordered_json& result) {
     const BotMode mode = BotModeNamed(options.bot).value_or(BotMode::Idle);
+    const bool withDog = GameSession::enemy == Enemy::Dog; // the session is the next scene's once the level is left
     Bot bot(mode, options.revive == "cancel" ? ReviveChoice::Cancel : ReviveChoice::Watch, input, services.navMesh(),
             PhysicsWorld::Current());
     bot.Begin(PlacesToLook(level, services.navMesh()));
     int bagsToCollect = 0;
+    // What the endless counter on the HUD shows; it is gone with the level.
+    const Handle<EndlessModeBagsCounter> endlessCounter(services.engine().ActiveScene().FindObjectOfType<EndlessModeBagsCounter>(true));
+    int endlessCount = 0;
     double runTime = 0;
     RunFigures figures;
     const auto start = std::chrono::steady_clock::now();
@@ -38,6 +43,7 @@ RunFigures PlayWithBot(GameServices& services, const LoadedLevel& level, Scripte
         ++figures.frames;
         if (services.scenes().ActiveSceneName() == levelScene) {
             bagsToCollect = MoneyBagsManager::Instance()->bagsToCollect;
+            if (const EndlessModeBagsCounter* counter = endlessCounter.Get()) endlessCount = counter->Count();
             runTime = Time::timeSinceLevelLoad();
         }
     }
@@ -55,6 +61,16 @@ RunFigures PlayWithBot(GameServices& services, const LoadedLevel& level, Scripte
     result["caughtCount"] = report.caughtCount;
     result["reviveOffered"] = report.reviveOffered;
     result["revived"] = report.revived;
+    if (GameSession::mode == Mode::HALLOWEEN) {
+        result["pumpkinPickups"] = report.pumpkinsPickedUp;
+        result["pumpkinCounter"] = GameSession::pumpkinCounter;
+    }
+    if (GameSession::mode == Mode::ENDLESS) result["endlessCounter"] = endlessCount;
+    if (withDog) {
+        result["meatPickedUp"] = report.meatPickedUp;
+        result["meatThrown"] = report.meatThrown;
+        result["dogMeals"] = report.dogMeals;
+    }
     return figures;
 }
 

@@ -85,9 +85,8 @@ struct PendingVariation {
 // Reads one file: groups are created at once, variations queued for synthesis.
 class FileLoader {
 public:
-    FileLoader(AudioManager& audio, const std::filesystem::path& path, SoundLoadReport& totals,
-               std::vector<PendingVariation>& queue)
-        : manager(audio), file(path), report(totals), pending(queue) {}
+    FileLoader(AudioManager& audio, std::string source, SoundLoadReport& totals, std::vector<PendingVariation>& queue)
+        : manager(audio), file(std::move(source)), report(totals), pending(queue) {}
 
     void Load() {
         ++report.files;
@@ -95,6 +94,10 @@ public:
         if (!stream) return Error("cannot be read");
         json document = json::parse(stream, nullptr, false);
         if (document.is_discarded()) return Error("is not valid JSON");
+        LoadDocument(document);
+    }
+
+    void LoadDocument(const json& document) {
         try {
             CheckKeys(document, "the file", {"recipes", "groups"});
             if (auto shared = document.find("recipes"); shared != document.end()) {
@@ -112,7 +115,7 @@ public:
 private:
     void Error(std::string_view what) {
         ++report.errors;
-        Log::Error("audio: " + file.string() + ": " + std::string(what));
+        Log::Error("audio: " + file + ": " + std::string(what));
     }
 
     void LoadGroup(const json& group) {
@@ -166,7 +169,7 @@ private:
     }
 
     AudioManager& manager;
-    const std::filesystem::path& file;
+    std::string file; // named in log lines
     SoundLoadReport& report;
     std::vector<PendingVariation>& pending;
     json recipes = json::object();
@@ -194,16 +197,30 @@ void Register(AudioManager& manager, std::vector<PendingVariation>& pending, Sou
     }
 }
 
-} // namespace
-
-SoundLoadReport LoadSoundFile(AudioManager& manager, const std::filesystem::path& file) {
+// One file read from disk, or one document held in memory when `document` is given.
+SoundLoadReport LoadOne(AudioManager& manager, std::string source, const json* document) {
     const auto started = Clock::now();
     SoundLoadReport report;
     std::vector<PendingVariation> pending;
-    FileLoader(manager, file, report, pending).Load();
+    FileLoader loader(manager, std::move(source), report, pending);
+    if (document) {
+        loader.LoadDocument(*document);
+    } else {
+        loader.Load();
+    }
     Register(manager, pending, report);
     report.milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - started).count();
     return report;
+}
+
+} // namespace
+
+SoundLoadReport LoadSoundFile(AudioManager& manager, const std::filesystem::path& file) {
+    return LoadOne(manager, file.string(), nullptr);
+}
+
+SoundLoadReport LoadSoundDocument(AudioManager& manager, const nlohmann::json& document, std::string_view source) {
+    return LoadOne(manager, std::string(source), &document);
 }
 
 SoundLoadReport LoadBuiltinSounds(AudioManager& manager) {
@@ -221,7 +238,7 @@ SoundLoadReport LoadBuiltinSounds(AudioManager& manager) {
     }
     std::sort(files.begin(), files.end()); // the same order, and so the same result, everywhere
     std::vector<PendingVariation> pending;
-    for (const auto& file : files) FileLoader(manager, file, report, pending).Load();
+    for (const auto& file : files) FileLoader(manager, file.string(), report, pending).Load();
     Register(manager, pending, report);
     report.milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - started).count();
     Log::Info("audio: " + std::to_string(report.groups) + " sound groups, " + std::to_string(report.variations) +

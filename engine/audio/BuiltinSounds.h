@@ -17,11 +17,17 @@
 #include "engine/audio/AudioManager.h"
 #include "engine/audio/SoundLoadReport.h"
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <filesystem>
+#include <string_view>
 
 namespace ng {
 
 SoundLoadReport LoadBuiltinSounds(AudioManager& manager);
 SoundLoadReport LoadSoundFile(AudioManager& manager, const std::filesystem::path& file);
+// The same for a document held in memory (a sound section of another file); `source`
+// names it in log lines.
+SoundLoadReport LoadSoundDocument(AudioManager& manager, const nlohmann::json& document, std::string_view source);
 
 } // namespace ng

@@ -16,6 +16,9 @@ public:
     // Empty when any of the tables has no entry for the combination: such a run cannot be
     // started.
     static std::optional<LevelConfig> Create(Difficulty difficulty, Level level, Platform platform, Enemy enemy);
+    // The same with the monster's speeds given rather than looked up in the game's table
+    // (a monster whose data brings its own); empty when the level is not tuned.
+    static std::optional<LevelConfig> Create(Difficulty difficulty, Level level, Platform platform, EnemySpeed speed);
 
     Difficulty GetDifficulty() const { return difficulty; }
     Level GetLevel() const { return level; }

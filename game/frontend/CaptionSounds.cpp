@@ -11,13 +11,8 @@ namespace {
 
 constexpr CaptionSound Table[] = {
     {"MonsterStep", "", "CaptionMonsterSteps", true},
-    {"MonsterCall", "", "CaptionMonsterVoice", true},
-    // The voices the monsters repeat while they share the player's floor.
-    {"mmm", "", "CaptionMonsterVoice", true},
-    {"Charlie", "", "CaptionMonsterVoice", true},
-    {"Dog", "", "CaptionMonsterVoice", true},
-    {"Witch", "", "CaptionMonsterVoice", true},
-    {"CustomDaruro", "", "CaptionMonsterVoice", true},
+    // The monster's voice is captioned by the line it says (MonsterSpeaks), not here,
+    // so one voice makes one caption.
     {"Enemy", "", "CaptionMonsterScreams", true},
     {"door", "", "CaptionDoorCreaks", true},
     {"fx", "doorSlam", "CaptionDoorSlams", true},

@@ -38,6 +38,7 @@ std::vector<std::string> KeyboardLines() {
         Localization::Format("ControlsUse", {{"key", Key(Use)}}),
         Localization::Format("ControlsSprint", {{"key", Key(Sprint)}}),
         Localization::Format("ControlsMonsterEyes", {{"key", Key(MonsterEyes)}}),
+        Localization::Format("ControlsThrowMeat", {{"key", Key(ThrowMeat)}}),
         Localization::Format("ControlsPause", {{"key", Key(Pause)}}),
     };
 }
@@ -50,12 +51,14 @@ std::vector<std::string> GamepadLines() {
         Localization::Format("ControlsPadUse", {{"button", Pad(Use)}}),
         Localization::Format("ControlsPadSprint", {{"button", Pad(Sprint)}}),
         Localization::Format("ControlsPadMonsterEyes", {{"button", Pad(MonsterEyes)}}),
+        Localization::Format("ControlsPadThrowMeat", {{"button", Pad(ThrowMeat)}}),
         Localization::Format("ControlsPadPause", {{"button", Pad(Pause)}}),
     };
 }
 
 std::vector<std::string> TouchLines() {
-    return {Localization::Get("ControlsTouchUse"), Localization::Get("ControlsTouchMonsterEyes"), Localization::Get("ControlsTouchPause")};
+    return {Localization::Get("ControlsTouchUse"), Localization::Get("ControlsTouchMonsterEyes"), Localization::Get("ControlsTouchThrowMeat"),
+            Localization::Get("ControlsTouchPause")};
 }
 
 } // namespace ng::ControlsHelp

@@ -39,6 +39,7 @@ void GameSettings::Start() {
     OptionsBrightness::Apply(GameSession::Brightness());
 
     GameSession::chasedThisRun = false;
+    GameSession::pumpkinCounter = 1; // the Halloween multiplier starts again with every level
     input = Handle<FirstPersonController>(PlayerManager::Instance()->playerHandler());
     GameObject* eye = PlayerManager::Instance()->PlayerCamera();
     ViewOptions::ApplyTo(input.Get(), eye ? eye->GetComponent<Camera>() : nullptr);

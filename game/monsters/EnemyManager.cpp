@@ -5,40 +5,14 @@
 #include "game/core/GameSession.h"
 #include "game/monsters/DeadPoint.h"
 #include "game/monsters/EnemyParent.h"
+#include "game/monsters/MonsterSoundSet.h"
+#include "game/monsters/MonsterCatalog.h"
 
-#include <optional>
 #include <string>
 
 namespace ng {
 
 namespace {
-
-// Which of the monster's sources take which clip: `enemysound[step]` takes ENE[stepClip],
-// and `enemysound2[first..last]` take ENE2[callClip] when the monster has one.
-struct MonsterClipRow {
-    Enemy enemy;
-    size_t step;
-    size_t stepClip;
-    std::optional<size_t> callClip;
-    size_t first = 0, last = 0;
-};
-
-constexpr MonsterClipRow MonsterClipRows[] = {
-    {Enemy::Daruro, 0, 0, std::nullopt},
-    {Enemy::Charlie, 1, 1, std::nullopt},
-    {Enemy::Dog, 1, 2, std::nullopt},
-    {Enemy::Eye, 1, 3, 0, 5, 5},
-    {Enemy::Freak, 0, 4, 1, 0, 4},
-    {Enemy::GhostW, 1, 5, 2, 5, 5},
-    {Enemy::Rat, 2, 6, 3, 6, 14},
-    {Enemy::Scarecrow, 0, 7, 4, 0, 4},
-    {Enemy::sceleton, 0, 8, 5, 0, 4},
-    {Enemy::Scorpion, 0, 9, 6, 0, 4},
-    {Enemy::Sorcerer, 1, 10, 7, 5, 5},
-    {Enemy::Witch, 1, 11, 8, 5, 5},
-    {Enemy::Demon, 1, 12, 9, 5, 5},
-    // Custom, Sandbox and Double set no clips.
-};
 
 // Gives the source on `objects[index]` the clip `clips[clip]`; a missing object, source
 // or clip is logged and skipped.
@@ -64,30 +38,50 @@ EnemyParent* EnemyManager::CurrentEnemy() {
     return currentMonster.Get();
 }
 
+GameObject* EnemyManager::*EnemyManager::Slot(Enemy enemy) {
+    switch (enemy) {
+    case Enemy::Daruro: return &EnemyManager::daruro;
+    case Enemy::Charlie: return &EnemyManager::charlie;
+    case Enemy::Dog: return &EnemyManager::dog;
+    case Enemy::sceleton: return &EnemyManager::sceleton;
+    case Enemy::Witch: return &EnemyManager::witch;
+    case Enemy::Sorcerer: return &EnemyManager::Sorcerer;
+    case Enemy::GhostW: return &EnemyManager::Ghostw;
+    case Enemy::Scarecrow: return &EnemyManager::Scarecrow;
+    case Enemy::Scorpion: return &EnemyManager::Scorpion;
+    case Enemy::Demon: return &EnemyManager::Demon;
+    case Enemy::Rat: return &EnemyManager::Rat;
+    case Enemy::Freak: return &EnemyManager::Freak;
+    case Enemy::Eye: return &EnemyManager::Eye;
+    default: return nullptr; // the choices without a monster of their own, and later monsters
+    }
+}
+
 GameObject* EnemyManager::MonsterObject(Enemy enemy) const {
     switch (enemy) {
-    case Enemy::Daruro:
     case Enemy::Custom:
     case Enemy::Double: return daruro;
-    case Enemy::Charlie: return charlie;
-    case Enemy::Dog: return dog;
-    case Enemy::sceleton: return sceleton;
-    case Enemy::Witch: return witch;
-    case Enemy::Sorcerer: return Sorcerer;
-    case Enemy::GhostW: return Ghostw;
-    case Enemy::Scarecrow: return Scarecrow;
-    case Enemy::Scorpion: return Scorpion;
-    case Enemy::Demon: return Demon;
-    case Enemy::Rat: return Rat;
-    case Enemy::Freak: return Freak;
-    case Enemy::Eye: return Eye;
     case Enemy::Sandbox: return nullptr;
+    default: break;
+    }
+    if (const auto slot = Slot(enemy)) return this->*slot;
+    for (const auto& [other, monster] : moreMonsters) {
+        if (other == enemy) return monster;
     }
     return nullptr;
 }
 
+void EnemyManager::SetMonsterObject(Enemy enemy, GameObject* monster) {
+    if (const auto slot = Slot(enemy)) {
+        this->*slot = monster;
+    } else {
+        moreMonsters.emplace_back(enemy, monster);
+    }
+}
+
 void EnemyManager::Awake() {
     SetMonsterClips();
+    MonsterSoundSet::Install(GameSession::enemy, ENE2);
     ActivateCharacter();
     StartRoutine(ResetSessionEnemy());
     ApplyCameraMode();
@@ -98,13 +92,13 @@ void EnemyManager::Awake() {
 }
 
 void EnemyManager::SetMonsterClips() {
-    for (const MonsterClipRow& row : MonsterClipRows) {
-        if (row.enemy != GameSession::enemy) continue;
-        GiveClip(enemysound, row.step, ENE, row.stepClip, "step");
-        if (row.callClip) {
-            for (size_t i = row.first; i <= row.last; ++i) GiveClip(enemysound2, i, ENE2, *row.callClip, "call");
-        }
-        return;
+    // The custom monster, the sandbox and the double have no data of their own: no clips.
+    const MonsterRecord* monster = MonsterCatalog::Shipped().Find(GameSession::enemy);
+    if (!monster) return;
+    const MonsterClips& clips = monster->clips;
+    GiveClip(enemysound, clips.stepSource, ENE, clips.stepClip, "step");
+    if (clips.callClip) {
+        for (size_t i = clips.firstCall; i <= clips.lastCall; ++i) GiveClip(enemysound2, i, ENE2, *clips.callClip, "call");
     }
 }
 

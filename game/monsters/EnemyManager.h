@@ -9,6 +9,7 @@
 #include "game/core/Enums.h"
 #include "game/monsters/SoundSource.h"
 
+#include <utility>
 #include <vector>
 
 namespace ng {
@@ -54,7 +55,7 @@ public:
     std::vector<SoundClip> cat;
 
     // The monster's sounds: objects with a sound source each, and the clips handed to them
-    // by the chosen monster (see MonsterClipRows in EnemyManager.cpp).
+    // by the chosen monster (its "clips" in MonsterCatalog).
     std::vector<GameObject*> enemysound;
     std::vector<GameObject*> enemysound2;
     std::vector<SoundClip> ENE;
@@ -64,6 +65,9 @@ public:
     EnemyParent* CurrentEnemy();
     // The object that stands for a monster choice (Double has two: see Awake).
     GameObject* MonsterObject(Enemy enemy) const;
+    // Puts the object of a monster of its own into its slot (the prefab does, by the data's
+    // `Enemy` value); a monster the slots above do not name is kept beside them.
+    void SetMonsterObject(Enemy enemy, GameObject* monster);
     // Puts aud[0..7] into sours[0..7].
     void maleaudio();
 
@@ -77,8 +81,11 @@ private:
     void ApplyCameraMode();
     Routine ResetSessionEnemy();
     static void SetActive(GameObject* object, bool active);
+    // The named slot of a monster of its own; none for the choices without one.
+    static GameObject* EnemyManager::*Slot(Enemy enemy);
 
     Handle<EnemyParent> currentMonster;
+    std::vector<std::pair<Enemy, GameObject*>> moreMonsters; // monsters without a slot of their own
 };
 
 } // namespace ng

@@ -1,5 +1,6 @@
 #include "game/monsters/EnemyParent.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/character/FirstPersonController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -8,10 +9,13 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/tween/Tween.h"
 #include "game/core/GameSession.h"
 #include "game/core/LevelConfig.h"
 #include "game/core/MessageIds.h"
 #include "game/frontend/ScreenFader.h"
+#include "game/monsters/MonsterCatalog.h"
+#include "game/monsters/SightLine.h"
 #include "game/player/PlayerManager.h"
 
 namespace ng {
@@ -28,7 +32,6 @@ void EnemyParent::Awake() {
         cameraLight->SetEnabled(false);
     }
     startingPositions = GameObject::FindGameObjectsWithTag("StartingPosition");
-    localPlayerLayer = Layers::NameToLayer("LocalPlayer");
 
     activateObserver = Messenger::AddObserver(this, MessageIds::ActivateEnemy, [this] { Activate(); });
     Messenger::AddObserver(this, MessageIds::DoorTriggered, [this](std::string_view monster) {
@@ -39,6 +42,7 @@ void EnemyParent::Awake() {
 }
 
 void EnemyParent::Start() {
+    ch = Handle<GameObject>(GameObject::FindWithTag("player"));
     PlayerManager* players = PlayerManager::Instance();
     player = Handle<GameObject>(players->Player());
     playerCamera = Handle<GameObject>(players->PlayerCamera());
@@ -52,7 +56,9 @@ void EnemyParent::Start() {
     if (GameSession::mode == Mode::ENDLESS) StartRoutine(DelayedActivation());
     if (enemyCamera) enemyCamera->SetReplacementShader(replacementShader, "RenderType");
 
-    const auto config = LevelConfig::Create(GameSession::difficulty, GameSession::level, Platform::Mobile, GameSession::enemy);
+    // The speeds come with the monster's data; the level and difficulty must be tuned too.
+    const EnemySpeed speeds = MonsterCatalog::Shipped().Speed(GameSession::enemy, GameSession::difficulty);
+    const auto config = LevelConfig::Create(GameSession::difficulty, GameSession::level, Platform::Mobile, speeds);
     if (config) {
         patrolSpeed = config->GetEnemySpeed().patrolSpeed;
         chaseSpeed = config->GetEnemySpeed().chaseSpeed;
@@ -66,6 +72,13 @@ void EnemyParent::Start() {
 }
 
 void EnemyParent::Update() {
+    // The visible character can be swapped while the level starts; look again when the one
+    // we hold is gone or switched off, once a second at most (in first-person play there
+    // is none, and a search every frame would walk the whole scene).
+    if ((!ch || !ch->activeInHierarchy()) && Time::time() >= nextCharacterLookup) {
+        nextCharacterLookup = Time::time() + 1.0;
+        ch = Handle<GameObject>(GameObject::FindWithTag("player"));
+    }
     if (cameraLight && enemyCamera) cameraLight->SetEnabled(enemyCamera->enabled());
 }
 
@@ -112,17 +125,82 @@ bool EnemyParent::RaycastPlayer() {
 }
 
 bool EnemyParent::RaycastPlayer(Vector3 origin) {
-    const Transform* heart = playerHeart();
-    PhysicsWorld* physics = PhysicsWorld::TryCurrent();
-    if (!heart || !physics) return false;
-    dirVector = heart->Position() - origin;
-    hit = physics->Raycast(origin, dirVector, SightDistance, playerRaycastLayers, QueryTriggers::Ignore);
-    return hit && hit->gameObject && hit->gameObject->layer() == localPlayerLayer && !isPlayerCloaked;
+    return SightLine::SeesPlayer(origin, playerHeart(), playerRaycastLayers, dirVector, hit) && !isPlayerCloaked;
 }
 
 Routine EnemyParent::WaitForPath() {
     co_await NextFrame();
     while (agent && agent->pathPending()) co_await WaitForSeconds(0.2f);
+}
+
+bool EnemyParent::ConsumeDoor() {
+    if (!isDoorDetected) return false;
+    isDoorDetected = false;
+    return true;
+}
+
+EnemyParent::ChaseLook EnemyParent::LookDuringChase(float catchSquared, const Transform* destination) {
+    if (ConsumeDoor()) return ChaseLook::Door;
+    if (HeartWithin(catchSquared)) return ChaseLook::Catch;
+    if (!RaycastPlayer()) return ChaseLook::Lost;
+    if (agent && destination) agent->SetDestination(destination->Position());
+    return ChaseLook::Seen;
+}
+
+bool EnemyParent::HeartWithin(float squaredDistance) const {
+    const Transform* heart = playerHeart();
+    return heart && raycastOrigin && Vector3::SqrDistance(heart->Position(), raycastOrigin->Position()) < squaredDistance;
+}
+
+void EnemyParent::SetCharacterDead(bool dead) {
+    if (!ch) return;
+    if (auto* animator = ch->GetComponent<Animator>()) animator->SetBool("die", dead);
+}
+
+void EnemyParent::UpdateFieldOfView(float f) {
+    if (playerCameraComponent) playerCameraComponent->fieldOfView = f;
+}
+
+void EnemyParent::CatchPlayer() {
+    isPlayerDead = true;
+    Messenger::Post(MessageIds::PlayerCaught);
+    Messenger::Post(MessageIds::InputDisabled);
+    StopRoutine(mainLoop);
+}
+
+void EnemyParent::FaceCaughtPlayer() {
+    if (FirstPersonController* controller = PlayerController()) controller->SetEnabled(false);
+    const Transform* rig = playerT();
+    if (!rig) return;
+    if (agent) agent->updateRotation = true;
+    transform().LookAt(rig->Position());
+    if (agent) {
+        agent->isStopped = true;
+        agent->SetEnabled(false);
+    }
+}
+
+void EnemyParent::ZoomOnFace(float fieldOfView) {
+    const float from = monsterOverlayCamera ? monsterOverlayCamera->fieldOfView
+                                            : (playerCameraComponent ? playerCameraComponent->fieldOfView : initialValuePlayerCameraFoV);
+    Tween::ValueTo(gameObject(), {.from = from, .to = fieldOfView, .time = 0.5f, .onUpdate = [this](float f) { UpdateFieldOfView(f); }});
+    StartFollowMonsterFace();
+}
+
+void EnemyParent::RestartMainLoop() {
+    if (mainLoop.IsValid()) StopRoutine(mainLoop);
+    mainLoop = StartRoutine(MainLoop());
+}
+
+void EnemyParent::PutBackAfterCatch(const GameObject* place) {
+    if (attackRoutine.IsValid()) {
+        StopRoutine(attackRoutine);
+        attackRoutine = {};
+    }
+    if (!agent) return;
+    agent->SetEnabled(true);
+    agent->isStopped = false;
+    if (place) agent->Warp(place->transform().Position());
 }
 
 void EnemyParent::StartFollowMonsterFace() {

@@ -10,6 +10,7 @@
 #include "engine/core/Math.h"
 #include "engine/messaging/MessageBus.h"
 #include "engine/physics/RaycastHit.h"
+#include "game/monsters/SightLine.h"
 
 #include <optional>
 #include <string>
@@ -25,7 +26,7 @@ class NavMeshAgent;
 
 class EnemyParent : public Component {
 public:
-    static constexpr float SightDistance = 18.0f;
+    static constexpr float SightDistance = SightLine::Distance;
 
     // Set by the prefab.
     Transform* raycastOrigin = nullptr;     // the monster's eyes
@@ -56,6 +57,8 @@ public:
     float initialValuePlayerCameraFoV = 60;
     std::optional<RaycastHit> hit;
     Vector3 dirVector;
+    Handle<GameObject> ch; // the visible player character ("player"), which can die
+    double nextCharacterLookup = 0; // game time of the next search for it
 
     Camera* EnemyCamera() const { return enemyCamera; }
     // The player rig and heart; null once the player is gone.
@@ -66,6 +69,8 @@ public:
     virtual void Revive();
     // Stops the monster for good when the player escapes.
     virtual void PlayerWin();
+    // The player camera's field of view (the close-up's tween calls it).
+    void UpdateFieldOfView(float f);
 
     void Awake() override;
     void Start() override;
@@ -87,6 +92,32 @@ protected:
     void CopyPlayerCameraToOverlay();
     FirstPersonController* PlayerController() const;
 
+    // Takes the door report, if one came since the last look.
+    bool ConsumeDoor();
+    // One look of a chase, in the order every brain takes them: a door report ends the
+    // chase, the heart within `catchSquared` of the eyes is a catch, the player in sight
+    // moves the agent's destination on to `destination`, else he is lost.
+    enum class ChaseLook { Door, Catch, Seen, Lost };
+    ChaseLook LookDuringChase(float catchSquared, const Transform* destination);
+    // The player's heart nearer the eyes than the root of `squaredDistance` (the catch).
+    bool HeartWithin(float squaredDistance) const;
+    // The visible character's "die" flag, when there is a character.
+    void SetCharacterDead(bool dead);
+    // The steps every catch shares. CatchPlayer: the player is dead, PlayerCaught and
+    // InputDisabled go out and the state machine stops. FaceCaughtPlayer: the player's
+    // view is taken over, the monster turns to him and its agent is switched off.
+    // ZoomOnFace: the view narrows to `fieldOfView` in half a second and the close-up starts.
+    void CatchPlayer();
+    void FaceCaughtPlayer();
+    void ZoomOnFace(float fieldOfView);
+    // Starts the state machine again, stopping the one that runs (only one may drive).
+    void RestartMainLoop();
+    // After a revive: a catch still playing stops (it must not fade the screen out later),
+    // and the agent comes back on, standing at `place` when there is one.
+    void PutBackAfterCatch(const GameObject* place);
+
+    RoutineHandle attackRoutine; // the catch, which runs beside the state machine it stops
+
 private:
     void Activate();
     Routine IncreasePatrolSpeed(float step);
@@ -94,7 +125,6 @@ private:
 
     ObserverHandle activateObserver;
     Light* cameraLight = nullptr;
-    int localPlayerLayer = -1;
     bool faceFirstFrame = false;
 };
 

@@ -1,13 +1,8 @@
 #include "game/monsters/MonsterNoises.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
-#include "engine/messaging/MessageBus.h"
-#include "game/core/MessageIds.h"
 #include "game/monsters/SoundSource.h"
-
-#include <functional>
-#include <string>
+#include "game/world/FloorManager.h"
 
 namespace ng {
 
@@ -16,16 +11,6 @@ namespace {
 Vector3 Flat(Vector3 point) { return {point.x, 0, point.z}; }
 
 } // namespace
-
-void MonsterNoises::Awake() {
-    Messenger::AddObserver(this, MessageIds::ActivateEnemy, [this] {
-        if (awake) return;
-        awake = true;
-        ScheduleCall(FirstCallSeconds);
-    });
-    // A monster that has given up for good stays quiet.
-    Messenger::AddObserver(this, MessageIds::PlayerEscaped, [this] { awake = false; });
-}
 
 void MonsterNoises::Start() {
     if (!monster) {
@@ -41,10 +26,8 @@ void MonsterNoises::Start() {
     gameObject().SetParent(body, false);
     transform().localPosition = Vector3::Zero();
     lastPosition = Flat(body->transform().Position());
-    spread.seed(static_cast<uint32_t>(std::hash<std::string>{}(body->name())));
+    floors = Handle<FloorManager>(FloorManager::Instance());
 }
-
-void MonsterNoises::ScheduleCall(float seconds) { nextCallAt = Time::time() + seconds; }
 
 SoundSource* MonsterNoises::NextWithClip(const std::vector<SoundSource*>& sources, size_t& turn) {
     for (size_t tried = 0; tried < sources.size(); ++tried) {
@@ -65,13 +48,12 @@ void MonsterNoises::Update() {
         walked += moved;
         if (walked >= StrideMetres) {
             walked -= StrideMetres;
-            if (SoundSource* step = NextWithClip(steps, stepTurn)) step->Play();
+            // Through a floor the steps are not heard: only a monster on the player's floor is.
+            const FloorManager* floor = floors.Get();
+            if (floor && floor->GetFloor(body->transform().Position()) == floor->playerFloor) {
+                if (SoundSource* step = NextWithClip(steps, stepTurn)) step->Play();
+            }
         }
-    }
-    if (awake && Time::time() >= nextCallAt) {
-        if (SoundSource* call = NextWithClip(calls, callTurn)) call->Play();
-        std::uniform_real_distribution<float> around(CallSeconds - CallSpread, CallSeconds + CallSpread);
-        ScheduleCall(around(spread));
     }
 }
 

@@ -18,6 +18,7 @@ inline constexpr ActionId Sprint = 4;
 inline constexpr ActionId Use = 5;
 inline constexpr ActionId MonsterEyes = 6;
 inline constexpr ActionId Pause = 7;
+inline constexpr ActionId ThrowMeat = 8;
 
 struct Definition {
     ActionId id;
@@ -26,7 +27,7 @@ struct Definition {
     KeyCode padButton;
 };
 
-inline constexpr std::array<Definition, 8> All{{
+inline constexpr std::array<Definition, 9> All{{
     {MoveForward, "MoveForward", KeyCode::W, KeyCode::None},
     {MoveBack, "MoveBack", KeyCode::S, KeyCode::None},
     {MoveLeft, "MoveLeft", KeyCode::A, KeyCode::None},
@@ -35,6 +36,7 @@ inline constexpr std::array<Definition, 8> All{{
     {Use, "Use", KeyCode::E, KeyCode::JoystickA},
     {MonsterEyes, "MonsterEyes", KeyCode::Q, KeyCode::JoystickY},
     {Pause, "Pause", KeyCode::Escape, KeyCode::JoystickStart},
+    {ThrowMeat, "ThrowMeat", KeyCode::T, KeyCode::JoystickX},
 }};
 
 // Adds the game's actions to the table after its walk actions (a table that has them

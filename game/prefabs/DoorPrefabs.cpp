@@ -2,7 +2,9 @@
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/monsters/DoorTrigger.h"
 #include "game/player/Door.h"
+#include "game/player/DoorDouble.h"
 
 namespace ng::Prefabs {
 
@@ -39,6 +41,17 @@ void LeafShape(Scene& scene, GameObject* hinge, Vector3 at, Vector3 size) {
     look->material.color = DoorWood;
 }
 
+// A leaf on its hinge at `x` along the doorway, turned `yaw` degrees at rest.
+GameObject* Hinge(Scene& scene, GameObject* root, const char* name, float x, float yaw, float width, float height) {
+    GameObject* hinge = scene.CreateGameObject(name, root);
+    hinge->transform().localPosition = {x, 0, 0};
+    hinge->transform().SetLocalEulerAngles({0, yaw, 0});
+    const Vector3 leaf{width - 0.05f, height - 0.1f, LeafThickness};
+    Box(scene, hinge, "Leaf", leaf, {width / 2, leaf.y / 2, 0}, false);
+    LeafShape(scene, hinge, {(width - leaf.x) / 2, 0, 0}, leaf);
+    return hinge;
+}
+
 } // namespace
 
 GameObject* Door(Scene& scene, DoorPlace place, DoorKind kind, DoorSize size) {
@@ -49,18 +62,29 @@ GameObject* Door(Scene& scene, DoorPlace place, DoorKind kind, DoorSize size) {
 
     GameObject* blocker = Box(scene, root, "DoorCollider", {size.width, size.height, 0.2f}, {0, size.height / 2, 0}, false);
 
-    GameObject* hinge = scene.CreateGameObject("DoorMesh", root);
-    hinge->transform().localPosition = {-size.width / 2, 0, 0};
-    const Vector3 leaf{size.width - 0.05f, size.height - 0.1f, LeafThickness};
-    Box(scene, hinge, "Leaf", leaf, {size.width / 2, leaf.y / 2, 0}, false);
-    LeafShape(scene, hinge, {(size.width - leaf.x) / 2, 0, 0}, leaf);
-
-    auto* door = root->AddComponent<ng::Door>();
-    door->doorCollider = blocker;
-    door->doorMesh = hinge;
-
+    // Wired while switched off: the door reads its leaves' rest poses when it wakes.
+    root->SetActive(false);
+    if (kind == DoorKind::Double) {
+        // The second leaf hangs from the other jamb, turned round so that it too opens
+        // from its hinge along its local X.
+        const float leafWidth = size.width / 2;
+        GameObject* first = Hinge(scene, root, "DoorMesh", -size.width / 2, 0, leafWidth, size.height);
+        GameObject* second = Hinge(scene, root, "DoorMesh2", size.width / 2, 180, leafWidth, size.height);
+        auto* door = root->AddComponent<DoorDouble>();
+        door->doorCollider = blocker;
+        door->doorMesh = first;
+        door->doorMesh2 = second;
+    } else {
+        GameObject* hinge = Hinge(scene, root, "DoorMesh", -size.width / 2, 0, size.width, size.height);
+        auto* door = root->AddComponent<ng::Door>();
+        door->doorCollider = blocker;
+        door->doorMesh = hinge;
+    }
+    root->SetActive(true);
+    // Not one of the door's own colliders: lessons and breaks leave it reporting.
     if (kind == DoorKind::Monster) {
-        Box(scene, root, "DoorTrigger", {size.width, size.height, size.width}, {0, size.height / 2, 0}, true);
+        Box(scene, root, "DoorTrigger", {size.width, size.height, size.width}, {0, size.height / 2, 0}, true)
+            ->AddComponent<DoorTrigger>();
     }
     return root;
 }

@@ -9,7 +9,8 @@
 
 namespace ng::Prefabs {
 
-enum class DoorKind { Plain, Monster, Slamming };
+// A double door has two leaves, each half the doorway, swinging the same way.
+enum class DoorKind { Plain, Monster, Slamming, Double };
 
 // Where a door stands: the middle of the doorway on the floor, and whether its leaf runs
 // along X (the passage along Z) or along Z.

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/frontend/ButtonShortcut.h"
 #include "game/monsters/EnemyCameraSettings.h"
+#include "game/monsters/MonsterCatalog.h"
 #include "game/monsters/Vision.h"
 #include "game/pickups/Eye.h"
 #include "game/pickups/EyeButton.h"
@@ -44,13 +45,6 @@ GameObject* Picture(GameObject* parent, const char* name, const char* sprite) {
     image->sprite = sprite;
     image->color = HudPlaces::ButtonBackdrop; // no sprite art yet: a plain panel
     return object;
-}
-
-// Shift of each monster camera's viewport when two monsters share the screen.
-float ViewportShift(const std::string& monsterName) {
-    if (monsterName == "Enemy_Daruro") return -0.5f;
-    if (monsterName == "Enemy_Charlie") return 0.5f;
-    return 0;
 }
 
 } // namespace
@@ -99,7 +93,8 @@ EyeHud AddEyeHud(GameObject* hudRoot) {
     hud.meatButton = meatButton->AddComponent<Button>();
     auto* meatAnimator = meatButton->AddComponent<Animator>();
     Text* meatCount = Label(meatButton, "MeatCount", "0");
-    Place(meatButton, BottomRight, {90, 90}, {-160, -40});
+    // Above the sprint button, clear of the key badges on the left edges of the buttons.
+    Place(meatButton, BottomRight, {90, 90}, {-40, -310});
     Place(&meatCount->gameObject(), BottomCentre, {90, 28}, {0, -4});
 
     // The HUD's own cancel button, beside the pause button, when the HUD has one.
@@ -156,7 +151,8 @@ void AddEnemyCameras(Scene& scene) {
             if (!camera || child->GetComponent<EnemyCameraSettings>()) continue;
             auto* settings = child->AddComponent<EnemyCameraSettings>();
             settings->cam = Handle<Camera>(camera);
-            settings->shift = ViewportShift(object->name());
+            const MonsterRecord* record = MonsterCatalog::Shipped().FindObject(object->name());
+            settings->shift = record ? record->viewportShift : 0;
         }
     }
 }

@@ -24,6 +24,7 @@
 #include "game/frontend/HudManager.h"
 #include "game/frontend/MonstersVoiceLabel.h"
 #include "game/frontend/ScreenFader.h"
+#include "game/pickups/EndlessModeBagsCounter.h"
 #include "game/player/SprintManager.h"
 #include "game/progress/ReviveManager.h"
 #include "game/run/PauseManager.h"
@@ -221,6 +222,11 @@ GameObject* Hud(Scene& scene) {
     Place(&bags->gameObject(), TopCentre, {500, 56}, {0, 18});
     bags->gameObject().AddComponent<BagsStatusLabel>()->textField = Handle<Text>(bags);
     bags->gameObject().AddComponent<HideWhenGamePaused>()->text = Handle<Text>(bags);
+    // The endless run's score in the top left corner; it switches itself off in the other modes.
+    Text* endlessBags = Label(scene, marks, EndlessBagsCounter, {}, 30);
+    Place(&endlessBags->gameObject(), {0, 0}, {300, 48}, {24, 20});
+    endlessBags->align = UiTextAlign::Left;
+    endlessBags->gameObject().AddComponent<EndlessModeBagsCounter>()->text = Handle<Text>(endlessBags);
 
     Text* feedbackText = Label(scene, marks, Feedback);
     Place(&feedbackText->gameObject(), BottomCentre, {900, 48}, {0, -150});

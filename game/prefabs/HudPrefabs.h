@@ -27,6 +27,7 @@ namespace ng::Prefabs {
 namespace HudNames {
 inline constexpr std::string_view Root = "HUD";
 inline constexpr std::string_view BagsStatus = "BagsStatus";
+inline constexpr std::string_view EndlessBagsCounter = "EndlessBagsCounter"; // endless mode only
 inline constexpr std::string_view Feedback = "Feedback";
 inline constexpr std::string_view FeedbackBackground = "FeedbackBackground";
 inline constexpr std::string_view MonsterVoice = "MonsterVoice";

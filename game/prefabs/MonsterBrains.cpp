@@ -2,7 +2,9 @@
 // and a row here; every other monster names one of these.
 
 #include "engine/core/Log.h"
+#include "game/monsters/CharlieManager.h"
 #include "game/monsters/DaruroManager.h"
+#include "game/monsters/DogManager.h"
 #include "game/prefabs/MonsterPrefabs.h"
 
 #include <string>
@@ -18,6 +20,8 @@ struct BrainRow {
 
 constexpr BrainRow brains[] = {
     {"daruro", [](GameObject* monster) -> EnemyParent* { return AddBrain<DaruroManager>(monster); }},
+    {"charlie", [](GameObject* monster) -> EnemyParent* { return AddBrain<CharlieManager>(monster); }},
+    {"dog", [](GameObject* monster) -> EnemyParent* { return AddBrain<DogManager>(monster); }},
 };
 
 } // namespace
@@ -28,6 +32,13 @@ EnemyParent* AddBrainNamed(std::string_view brain, GameObject* monster) {
     }
     Log::Warning("monster \"" + monster->name() + "\": no brain named \"" + std::string(brain) + "\"; it stands still");
     return nullptr;
+}
+
+bool HasBrain(std::string_view brain) {
+    for (const BrainRow& row : brains) {
+        if (row.name == brain) return true;
+    }
+    return false;
 }
 
 } // namespace ng::Prefabs

@@ -1,6 +1,7 @@
 #include "game/prefabs/MonsterPrefabs.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/core/Log.h"
 #include "engine/core/Layers.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -8,45 +9,19 @@
 #include "game/monsters/DaruroManager.h"
 #include "game/monsters/DeadPoint.h"
 #include "game/monsters/EnemyManager.h"
+#include "game/monsters/MonsterCatalog.h"
+#include "game/monsters/ProceduralBodyAnimator.h"
+#include "game/monsters/RotateAccordingToNavmeshCurvature.h"
 #include "game/prefabs/BodyPrefabs.h"
+#include "game/prefabs/BodyRecipes.h"
+#include "game/prefabs/ClothPrefabs.h"
 #include "game/prefabs/MonsterSoundPrefabs.h"
 
-#include <array>
 #include <string>
 
 namespace ng::Prefabs {
 
 namespace {
-
-struct MonsterEntry {
-    std::string_view name;
-    GameObject* EnemyManager::*slot;
-    std::string_view brain;
-    Color look;
-};
-
-constexpr std::array<MonsterEntry, 13> monsterTable{{
-    {"Enemy_Daruro", &EnemyManager::daruro, "daruro", {0.35f, 0.3f, 0.3f, 1}},
-    {"Enemy_Charlie", &EnemyManager::charlie, "charlie", {0.6f, 0.55f, 0.5f, 1}},
-    {"Enemy_Dog", &EnemyManager::dog, "dog", {0.3f, 0.2f, 0.15f, 1}},
-    {"Enemy_skeleton", &EnemyManager::sceleton, "daruro", {0.85f, 0.85f, 0.8f, 1}},
-    {"Enemy_Witch", &EnemyManager::witch, "daruro", {0.2f, 0.35f, 0.2f, 1}},
-    {"Enemy_Sorcerer", &EnemyManager::Sorcerer, "charlie", {0.3f, 0.2f, 0.5f, 1}},
-    {"Enemy_GhostWhite", &EnemyManager::Ghostw, "charlie", {0.95f, 0.95f, 1.0f, 1}},
-    {"Enemy_Scarecrow", &EnemyManager::Scarecrow, "daruro", {0.6f, 0.5f, 0.25f, 1}},
-    {"Enemy_Scorpion", &EnemyManager::Scorpion, "daruro", {0.5f, 0.3f, 0.1f, 1}},
-    {"Enemy_Demon", &EnemyManager::Demon, "charlie", {0.6f, 0.1f, 0.1f, 1}},
-    {"Enemy_Rat", &EnemyManager::Rat, "daruro", {0.4f, 0.4f, 0.4f, 1}},
-    {"Enemy_Freak", &EnemyManager::Freak, "daruro", {0.5f, 0.4f, 0.45f, 1}},
-    {"Enemy_Eye", &EnemyManager::Eye, "charlie", {0.8f, 0.75f, 0.6f, 1}},
-}};
-
-Color LookOf(std::string_view monsterName) {
-    for (const MonsterEntry& entry : monsterTable) {
-        if (entry.name == monsterName) return entry.look;
-    }
-    return Color::White();
-}
 
 GameObject* Child(Scene& scene, GameObject* parent, const char* name, Vector3 local) {
     GameObject* child = scene.CreateGameObject(name, parent);
@@ -76,8 +51,8 @@ void WireBrain(EnemyParent& brain, GameObject& monster) {
     brain.playerRaycastLayers = Layers::Everything & ~Layers::Mask({"Enemy"});
 }
 
-GameObject* MonsterBody(Scene& scene, std::string_view name, Vector3 feet) {
-    GameObject* monster = scene.CreateGameObject(std::string(name));
+GameObject* MonsterBody(Scene& scene, const MonsterRecord& record, Vector3 feet) {
+    GameObject* monster = scene.CreateGameObject(record.objectName);
     monster->SetTag("Enemy");
     monster->SetLayer("Enemy");
     monster->transform().SetPosition(feet);
@@ -85,26 +60,49 @@ GameObject* MonsterBody(Scene& scene, std::string_view name, Vector3 feet) {
     body->center = {0, 1.0f, 0};
     monster->AddComponent<NavMeshAgent>();
     monster->AddComponent<Animator>();
-    AddBody(scene, *monster, MonsterBodyRecipe(name), LookOf(name), monster->layer());
+    // The body hangs from a model that leans with the slope underfoot; the animator poses the body below it.
+    ProceduralBodyAnimator* animator =
+        AddBody(scene, *monster, record.parts.empty() ? PlainFigureRecipe() : record.Body(), record.colour, monster->layer());
+    GameObject* model = Child(scene, monster, "Model", {});
+    model->SetLayer(monster->layer());
+    animator->body->Owner().SetParent(model, false);
+    AddRobeHem(scene, animator->body->Owner());
+    monster->AddComponent<RotateAccordingToNavmeshCurvature>()->monsterT = &model->transform();
 
-    Child(scene, monster, "RaycastOrigin", {0, MonsterEyeHeight, 0});
-    Child(scene, monster, "FaceZoomPoint", {0, MonsterEyeHeight - 0.1f, 0.3f});
-    OffCamera(Child(scene, monster, "EnemyCamera", {0, MonsterEyeHeight, 0.2f}));
-    OffCamera(Child(scene, monster, "OverlayCamera", {0, MonsterEyeHeight, 0}))->depth = 10;
+    Child(scene, monster, "RaycastOrigin", record.eyes);
+    Child(scene, monster, "FaceZoomPoint", record.facePoint);
+    OffCamera(Child(scene, monster, "EnemyCamera", record.enemyCamera));
+    OffCamera(Child(scene, monster, "OverlayCamera", record.overlayCamera))->depth = 10;
     monster->SetActive(false);
     return monster;
 }
 
-EnemyManager* Monsters(Scene& scene, Vector3 spawnFeet) {
+GameObject* MonsterBody(Scene& scene, std::string_view name, Vector3 feet) {
+    if (const MonsterRecord* record = MonsterCatalog::Shipped().FindObject(name)) return MonsterBody(scene, *record, feet);
+    Log::Warning("no monster data for \"" + std::string(name) + "\"; it stands as a plain figure");
+    MonsterRecord plain;
+    plain.objectName = std::string(name);
+    return MonsterBody(scene, plain, feet);
+}
+
+EnemyManager* Monsters(Scene& scene, Vector3 spawnFeet) { return Monsters(scene, spawnFeet, MonsterCatalog::Shipped()); }
+
+EnemyManager* Monsters(Scene& scene, Vector3 spawnFeet, const MonsterCatalog& catalog) {
     scene.CreateGameObject("DeadPoint")->AddComponent<DeadPoint>();
     // Wired while switched off, so that the set-up sees its monsters when it wakes.
     GameObject* setUp = scene.CreateGameObject("EnemyManager");
     setUp->SetActive(false);
     auto* manager = setUp->AddComponent<EnemyManager>();
-    for (const MonsterEntry& entry : monsterTable) {
-        GameObject* monster = MonsterBody(scene, entry.name, spawnFeet);
-        AddBrainNamed(entry.brain, monster);
-        manager->*entry.slot = monster;
+    for (const MonsterRecord& record : catalog.Monsters()) {
+        GameObject* monster = MonsterBody(scene, record, spawnFeet);
+        if (HasBrain(record.brain)) {
+            AddBrainNamed(record.brain, monster);
+        } else {
+            Log::Warning("monsters: " + record.file + ": \"brain\": no brain answers to \"" + record.brain + "\"; it thinks as \"daruro\"");
+            AddBrainNamed("daruro", monster);
+        }
+        AddEnemySounds(*monster);
+        manager->SetMonsterObject(record.enemy, monster);
     }
     AddMonsterSounds(scene, *manager);
     setUp->SetActive(true);

@@ -10,16 +10,21 @@
 namespace ng {
 class EnemyManager;
 class EnemyParent;
+class MonsterCatalog;
+struct MonsterRecord;
 }
 
 namespace ng::Prefabs {
 
-constexpr float MonsterEyeHeight = 1.7f;
-
-// One monster object ("Enemy", layer "Enemy", inactive): capsule body, navigation agent,
-// animator, a body of parts posed from its gait and triggers, the eyes ("RaycastOrigin"), the view through them
-// ("EnemyCamera", switched off), the attack's overlay camera ("OverlayCamera") and the
-// face point the caught player turns to ("FaceZoomPoint"). No brain.
+// One monster object ("Enemy", layer "Enemy", inactive) as its data describes it: capsule
+// body, navigation agent, animator, a body of parts posed from its gait and triggers on a
+// model that leans with the slope underfoot ("Model"), the eyes ("RaycastOrigin"), the view
+// through them ("EnemyCamera", switched off), the attack's overlay camera ("OverlayCamera")
+// and the face point the caught player turns to ("FaceZoomPoint"), each where the data
+// puts it. No brain.
+GameObject* MonsterBody(Scene& scene, const MonsterRecord& record, Vector3 feet);
+// The same for the shipped monster of that object name ("Enemy_Dog"); an unknown name
+// stands as a plain figure, with a log line.
 GameObject* MonsterBody(Scene& scene, std::string_view name, Vector3 feet);
 
 // Wires a brain on a monster body to the body's parts: agent, animator, eyes, cameras,
@@ -37,9 +42,13 @@ Brain* AddBrain(GameObject* monster) {
 // The brain a monster's data names ("daruro", ... see MonsterBrains.cpp) on its body;
 // nullptr, with a log line, for a name no brain answers to: that monster stands still.
 EnemyParent* AddBrainNamed(std::string_view brain, GameObject* monster);
+// Whether a brain answers to the name.
+bool HasBrain(std::string_view brain);
 
-// All monsters of the game at `spawnFeet`, Daruro with its brain, and the monster and
-// character set-up wired to them.
+// Every monster of the shipped data at `spawnFeet`, each with the brain it names, and the
+// monster and character set-up wired to them by the choice each stands for.
 EnemyManager* Monsters(Scene& scene, Vector3 spawnFeet);
+// The same from other monster data (a test's, a mod's).
+EnemyManager* Monsters(Scene& scene, Vector3 spawnFeet, const MonsterCatalog& catalog);
 
 } // namespace ng::Prefabs

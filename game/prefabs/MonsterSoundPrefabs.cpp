@@ -1,7 +1,9 @@
 #include "game/prefabs/MonsterSoundPrefabs.h"
 
 #include "engine/core/GameObject.h"
+#include "game/monsters/EnemyCustomSounds.h"
 #include "game/monsters/EnemyManager.h"
+#include "game/monsters/EnemySounds.h"
 #include "game/monsters/MonsterNoises.h"
 #include "game/monsters/PlayerVoice.h"
 
@@ -65,6 +67,17 @@ std::vector<SoundClip> VoiceClips(std::string_view set) {
     return clips;
 }
 
+void AddEnemySounds(GameObject& monster) {
+    auto* sounds = monster.AddComponent<EnemySounds>();
+    for (GameObject* child : monster.Children()) {
+        if (child->name() == "RaycastOrigin") sounds->enemyT = &child->transform();
+    }
+    if (monster.name() == "Enemy_Daruro") {
+        sounds->enemyCustomSounds = monster.AddComponent<EnemyCustomSounds>();
+        sounds->enemyCustomSounds->SetEnabled(false);
+    }
+}
+
 void AddMonsterSounds(Scene& scene, EnemyManager& manager) {
     GameObject* holder = scene.CreateGameObject("MonsterSounds");
     auto* noises = holder->AddComponent<MonsterNoises>();
@@ -76,7 +89,6 @@ void AddMonsterSounds(Scene& scene, EnemyManager& manager) {
     for (size_t i = 0; i < CallSources; ++i) {
         SoundSource* call = Source(scene, holder, "EnemyCall" + std::to_string(i), CallPlace(i));
         manager.enemysound2.push_back(&call->gameObject());
-        noises->calls.push_back(call);
     }
     manager.ENE = MonsterStepClips();
     manager.ENE2 = MonsterCallClips();

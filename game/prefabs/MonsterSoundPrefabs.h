@@ -3,7 +3,9 @@
 // set the monster and character set-up chooses from, wired to it before it wakes:
 //   "MonsterSounds" (MonsterNoises): 3 step sources ("EnemySound0".."EnemySound2", at the
 //     feet) and 15 call sources ("EnemyCall0".."EnemyCall14": 0-4 about the head, 5 above
-//     it, 6-14 in a ring on the floor, where the rats run);
+//     it, 6-14 in a ring on the floor, where the rats run), which take the set-up's call
+//     clips but play nothing: a monster's call is its voice (MonsterSoundSet), and the
+//     voice is EnemySounds' alone to play, so it never calls and speaks at once;
 //   "PlayerVoice" (PlayerVoice): the 8 voice sources, heard in the head, holding the
 //     female voice until the set-up changes it.
 
@@ -28,5 +30,9 @@ std::vector<SoundClip> MonsterCallClips(); // ENE2
 std::vector<SoundClip> VoiceClips(std::string_view set);
 
 void AddMonsterSounds(Scene& scene, EnemyManager& manager);
+
+// The voice of one monster (EnemySounds, playing from its eyes); Daruro's body, which the
+// custom monster wears, also gets the recorded voice's EnemyCustomSounds, switched off.
+void AddEnemySounds(GameObject& monster);
 
 } // namespace ng::Prefabs

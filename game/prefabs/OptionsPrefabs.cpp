@@ -49,7 +49,7 @@ constexpr float ContentX = 105, ContentWidth = 650; // -220 .. 430
 constexpr float CaptionWidth = 250, ControlLeft = 260, ControlWidth = 300, ValueWidth = 80;
 constexpr float TitleY = -318, MessageY = -255, FirstRowY = -190, RowStep = 60, RowHeight = 48, CloseY = 315;
 // The controls page holds eleven rows: tighter.
-constexpr float CompactStep = 44, CompactHeight = 40;
+constexpr float CompactStep = 41, CompactHeight = 38; // the controls page: three settings and a row per action
 constexpr float CaptionSize = 24, CompactSize = 22, ValueSize = 24;
 constexpr Color Track{0.22f, 0.22f, 0.25f, 0.95f};
 constexpr Color BoxFrame{0.8f, 0.8f, 0.82f, 1};

@@ -2,6 +2,7 @@
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Light.h"
+#include "game/monsters/MonsterCatalog.h"
 #include "game/world/BlackoutIfSameFloor.h"
 #include "game/world/BlackoutManager.h"
 #include "game/world/FloorManager.h"
@@ -54,9 +55,13 @@ void WireFloorManager(Scene& scene) {
     if (GameObject* camera = FindTaggedAny(scene, "MainCamera")) floors->playerT = Handle<GameObject>(camera);
     // The custom monster and the monsters without their own entry walk in Daruro's body
     // slot; the Double pairs Daruro with Charlie.
-    if (GameObject* monster = FindAny(scene, "Enemy_Daruro")) floors->daruroT = Handle<GameObject>(monster);
-    if (GameObject* monster = FindAny(scene, "Enemy_Charlie")) floors->charlieT = Handle<GameObject>(monster);
-    if (GameObject* monster = FindAny(scene, "Enemy_Dog")) floors->dogT = Handle<GameObject>(monster);
+    const auto monsterOf = [&](Enemy enemy) -> GameObject* {
+        const MonsterRecord* record = MonsterCatalog::Shipped().Find(enemy);
+        return record ? FindAny(scene, record->objectName) : nullptr;
+    };
+    if (GameObject* monster = monsterOf(Enemy::Daruro)) floors->daruroT = Handle<GameObject>(monster);
+    if (GameObject* monster = monsterOf(Enemy::Charlie)) floors->charlieT = Handle<GameObject>(monster);
+    if (GameObject* monster = monsterOf(Enemy::Dog)) floors->dogT = Handle<GameObject>(monster);
 }
 
 GameObject* FloorLightsToggle(Scene& scene, Vector3 centre, Vector3 size, GameObject* floorToActivate,

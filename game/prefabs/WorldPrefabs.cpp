@@ -3,13 +3,17 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/monsters/CharliePortal.h"
 #include "game/prefabs/PickupPrefabs.h"
 
+#include <cmath>
 #include <string>
 
 namespace ng::Prefabs {
 
 namespace {
+
+constexpr float PortalWidth = 1.1f, PortalHeight = 2.0f; // metres
 
 struct FurnitureLook {
     std::string_view kind;
@@ -45,6 +49,21 @@ GameObject* Portal(Scene& scene, Vector3 position, Vector3 entry) {
     GameObject* portal = Marker(scene, "portal", position);
     GameObject* point = scene.CreateGameObject("EntryPoint", portal);
     point->transform().SetPosition(entry);
+    portal->AddComponent<CharliePortal>()->entryPoint = &point->transform();
+
+    // A dim violet oval standing on the floor and facing its entry point: it glows in the
+    // dark without lighting anything, and nothing collides with it.
+    GameObject* glow = scene.CreateGameObject("PortalGlow", portal);
+    const Vector3 facing{entry.x - position.x, 0, entry.z - position.z};
+    const float yaw = facing.SqrMagnitude() > 1e-6f ? std::atan2(facing.x, facing.z) * Mathf::Rad2Deg : 0.0f;
+    glow->transform().localPosition = {0, PortalHeight / 2, 0};
+    glow->transform().SetEulerAngles({90, yaw, 0});
+    glow->transform().localScale = {PortalWidth, 0.04f, PortalHeight};
+    auto* look = glow->AddComponent<MeshRenderer>();
+    look->mesh = "cylinder";
+    look->material.name = "portal";
+    look->material.color = {0.32f, 0.12f, 0.45f, 1};
+    look->material.unlit = true;
     return portal;
 }
 

@@ -173,8 +173,26 @@ private:
                 }
             }
         }
+        if (!DoubleDoorsPaired(floor, rowLines, rowColumns)) return false;
         level.floors.push_back(std::move(floor));
         std::sort(level.floors.begin(), level.floors.end(), [](const LevelFloor& a, const LevelFloor& b) { return a.index < b.index; });
+        return true;
+    }
+
+    // A two-leaf door takes two cells side by side, one leaf each: every 'H' has exactly
+    // one 'H' beside it.
+    bool DoubleDoorsPaired(const LevelFloor& floor, const std::vector<int>& rowLines, const std::vector<int>& rowColumns) {
+        const auto isDouble = [&](int c, int r) { return floor.Inside(c, r) && floor.At(c, r).kind == CellKind::DoubleDoor; };
+        for (int r = 0; r < floor.rows; ++r) {
+            for (int c = 0; c < floor.columns; ++c) {
+                if (!isDouble(c, r)) continue;
+                const int beside = isDouble(c - 1, r) + isDouble(c + 1, r) + isDouble(c, r - 1) + isDouble(c, r + 1);
+                if (beside == 1) continue;
+                lineNumber = rowLines[static_cast<size_t>(r)];
+                Fail(rowColumns[static_cast<size_t>(r)] + c, "a double door is two 'H' cells side by side, no more and no less");
+                return false;
+            }
+        }
         return true;
     }
 
@@ -187,6 +205,7 @@ private:
         case 'D': cell.kind = CellKind::Door; return true;
         case 'M': cell.kind = CellKind::MonsterDoor; return true;
         case 'S': cell.kind = CellKind::SlammingDoor; return true;
+        case 'H': cell.kind = CellKind::DoubleDoor; return true;
         case 'E': cell.kind = CellKind::Exit; return true;
         case '^': cell.kind = CellKind::Stairs; cell.stairsDirection = Direction::North; return true;
         case '>': cell.kind = CellKind::Stairs; cell.stairsDirection = Direction::East; return true;

@@ -22,6 +22,7 @@ enum class CellKind : uint8_t {
     Door,
     MonsterDoor,  // a door whose trigger also reports monsters walking through
     SlammingDoor, // a door that slams shut behind the player
+    DoubleDoor,   // one of the two cells of a doorway with a two-leaf door
     Exit,
     Stairs,       // rises towards `stairsDirection` to the next floor up
 };

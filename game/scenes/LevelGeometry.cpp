@@ -51,7 +51,8 @@ void AddQuad(MeshPart& part, Vector3 a, Vector3 b, Vector3 c, Vector3 d) {
 }
 
 bool IsDoorway(CellKind kind) {
-    return kind == CellKind::Door || kind == CellKind::MonsterDoor || kind == CellKind::SlammingDoor || kind == CellKind::Exit;
+    return kind == CellKind::Door || kind == CellKind::MonsterDoor || kind == CellKind::SlammingDoor || kind == CellKind::Exit ||
+           kind == CellKind::DoubleDoor;
 }
 
 bool HasSlab(CellKind kind) { return kind == CellKind::Floor || kind == CellKind::Wall || kind == CellKind::Window || IsDoorway(kind); }
@@ -126,7 +127,9 @@ private:
             for (int c = 0; c < floor.columns; ++c) {
                 const LevelCell& cell = floor.At(c, r);
                 const Vector3 centre = level.CellCentre(floor, static_cast<float>(c), static_cast<float>(r));
-                if (IsDoorway(cell.kind)) {
+                if (cell.kind == CellKind::DoubleDoor) {
+                    DoubleDoorFrom(floor, c, r, centre);
+                } else if (IsDoorway(cell.kind)) {
                     const bool wallsWestEast = Solid(floor, c - 1, r) || Solid(floor, c + 1, r);
                     out.doors.push_back(DoorPlacement{cell.kind, floor.index, c, r, centre, wallsWestEast});
                 }
@@ -137,6 +140,16 @@ private:
                 if (cell.kind == CellKind::Stairs && IsRunStart(floor, c, r)) StairsFrom(floor, above, c, r, s);
             }
         }
+    }
+
+    // One door for the pair of cells (the parser sees that they pair up), placed from the
+    // west or north one, its leaves along the pair.
+    void DoubleDoorFrom(const LevelFloor& floor, int c, int r, Vector3 centre) {
+        const auto isDouble = [&](int cc, int rr) { return floor.Inside(cc, rr) && floor.At(cc, rr).kind == CellKind::DoubleDoor; };
+        if (isDouble(c - 1, r) || isDouble(c, r - 1)) return;
+        const bool spansX = isDouble(c + 1, r);
+        const Vector3 half = spansX ? Vector3{level.cellSize / 2, 0, 0} : Vector3{0, 0, level.cellSize / 2};
+        out.doors.push_back(DoorPlacement{CellKind::DoubleDoor, floor.index, c, r, centre + half, spansX, 2});
     }
 
     static bool Solid(const LevelFloor& floor, int c, int r) { return floor.Inside(c, r) && IsSolid(floor.At(c, r).kind); }

@@ -21,6 +21,7 @@ struct DoorPlacement {
     int column = 0, row = 0;
     Vector3 centre;      // on the floor, in the middle of the doorway
     bool spansX = true;  // the leaf runs along X (the passage runs along Z)
+    int cells = 1;       // doorway width in cells: 2 for a double door, whose centre is between its cells
 };
 
 struct MarkerPlacement {

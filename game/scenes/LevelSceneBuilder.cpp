@@ -9,10 +9,13 @@
 #include "game/prefabs/EyePrefabs.h"
 #include "game/prefabs/HudPrefabs.h"
 #include "game/prefabs/LevelHelperPrefabs.h"
+#include "game/prefabs/MeatPrefabs.h"
 #include "game/prefabs/MonsterPrefabs.h"
 #include "game/prefabs/ObjectivePrefabs.h"
 #include "game/prefabs/PickupPrefabs.h"
 #include "game/prefabs/PlayerPrefab.h"
+#include "game/prefabs/PumpkinPrefab.h"
+#include "game/prefabs/WalkerPrefabs.h"
 #include "game/prefabs/WorldLightPrefabs.h"
 #include "game/prefabs/WorldPrefabs.h"
 #include "game/render/CollectibleBlink.h"
@@ -21,6 +24,7 @@
 #include "game/world/FloorManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 namespace ng {
@@ -80,8 +84,19 @@ void PlaceDoor(Scene& scene, const LevelFile& file, const DoorPlacement& door) {
     case CellKind::Exit: Prefabs::ExitDoor(scene, place, size); break;
     case CellKind::MonsterDoor: Prefabs::Door(scene, place, Prefabs::DoorKind::Monster, size); break;
     case CellKind::SlammingDoor: Prefabs::Door(scene, place, Prefabs::DoorKind::Slamming, size); break;
+    case CellKind::DoubleDoor:
+        Prefabs::Door(scene, place, Prefabs::DoorKind::Double, {file.cellSize * static_cast<float>(door.cells), file.wallHeight});
+        break;
     default: Prefabs::Door(scene, place, Prefabs::DoorKind::Plain, size); break;
     }
+}
+
+// The patrol points ("node") standing on one floor: what a small walker there roams between.
+std::vector<GameObject*> NodesOnFloor(const Scene& scene, const LevelFloor& floor) {
+    std::vector<GameObject*> nodes;
+    scene.FindGameObjectsWithTag("node", nodes);
+    std::erase_if(nodes, [&](GameObject* node) { return std::fabs(node->transform().Position().y - floor.height) > 0.5f; });
+    return nodes;
 }
 
 void PlaceObject(Scene& scene, const LevelFile& file, const LevelObject& object) {
@@ -98,6 +113,15 @@ void PlaceObject(Scene& scene, const LevelFile& file, const LevelObject& object)
     } else if (object.type == "portal") {
         const auto entry = object.GetCellPoint("entry").value_or(*at);
         Prefabs::Portal(scene, position, file.CellCentre(*floor, entry.first, entry.second));
+    } else if (object.type == "pumpkin") {
+        Prefabs::RunningPumpkin(scene, position);
+    } else if (object.type == "rat") {
+        Prefabs::Rat(scene, position, NodesOnFloor(scene, *floor));
+    } else if (object.type == "teleport") {
+        const auto gate = object.GetCellPoint("entry").value_or(*at);
+        Prefabs::TeleportMirror(scene, position, YawOf(object.GetOr("facing", "north")), file.CellCentre(*floor, gate.first, gate.second));
+    } else if (object.type == "meat") {
+        Prefabs::MeatSpot(scene, position);
     } else if (object.type == "legend") {
         Prefabs::Marker(scene, object.GetOr("tag", "Potion0"), position + Vector3{0, 1.5f, 0});
     } else if (const auto box = FurnitureFootprint(file, object)) {
@@ -160,7 +184,7 @@ void BringToLife(Scene& scene) {
     Prefabs::AddEyes(scene);
     GameObject* hud = Prefabs::Hud(scene);
     Prefabs::AddSprint(hud);
-    Prefabs::AddEyeHud(hud);
+    Prefabs::AddMeat(scene, Prefabs::AddEyeHud(hud).meatButton);
     Prefabs::AddLevelHelpers(scene, hud);
     Prefabs::AddRunFlow(scene);
     Prefabs::AddEnemyCameras(scene);

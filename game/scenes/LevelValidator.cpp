@@ -13,6 +13,7 @@ namespace {
 
 constexpr float OnMeshDistance = 0.75f;  // how far a spot may sit from the mesh (furniture edges, bags by walls)
 constexpr float ReachTolerance = 0.75f;
+constexpr float MirrorClearance = 1.0f; // metres from a mirror's foot to any gate: its glass reaches 0.5 m out
 
 int FloorOf(const LevelFile& level, float height) {
     if (height < level.floor1) return 0;
@@ -64,6 +65,7 @@ public:
             if (door.kind == CellKind::Exit) Reachable("the exit", door.centre, door.floor, door.column, door.row);
         }
         for (const LevelObject& object : level.objects) {
+            if (object.type == "teleport") MirrorGate(object);
             if (object.type != "portal") continue;
             ++report.portals;
             const auto entry = object.GetCellPoint("entry");
@@ -80,6 +82,30 @@ public:
     }
 
 private:
+    // The player lands on a mirror's gate: it must stand where he can walk away from it.
+    void MirrorGate(const LevelObject& mirror) {
+        const LevelFloor* floor = level.Floor(static_cast<int>(mirror.GetFloat("floor").value_or(0)));
+        const auto gate = mirror.GetCellPoint("entry");
+        if (!gate) {
+            report.problems.push_back("line " + std::to_string(mirror.line) + ": a teleport needs entry=<column>,<row> (its gate)");
+        } else if (floor) {
+            const Vector3 landing = level.CellCentre(*floor, gate->first, gate->second);
+            Reachable("mirror gate", landing, floor->index, gate->first, gate->second);
+            // Landing in a mirror's glass would throw him on at once, maybe back and forth.
+            for (const LevelObject& other : level.objects) {
+                const LevelFloor* otherFloor = level.Floor(static_cast<int>(other.GetFloat("floor").value_or(0)));
+                const auto at = other.GetCellPoint("at");
+                if (other.type != "teleport" || !otherFloor || !at) continue;
+                if (Vector3::Distance(landing, level.CellCentre(*otherFloor, at->first, at->second)) < MirrorClearance) {
+                    report.problems.push_back("line " + std::to_string(mirror.line) + ": the mirror gate (" +
+                                              Where(floor->index, gate->first, gate->second) + ") is closer than " +
+                                              std::to_string(MirrorClearance).substr(0, 3) + " m to the mirror of line " +
+                                              std::to_string(other.line));
+                }
+            }
+        }
+    }
+
     void Reachable(const std::string& what, Vector3 position, int floor, float column, float row) {
         ++report.checkedSpots;
         const auto placed = mesh.SamplePosition(position, OnMeshDistance);

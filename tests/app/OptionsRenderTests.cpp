@@ -20,7 +20,7 @@ const std::string Screen = "1280x720x24";
 
 // Window points of a 1280x720 window, where a reference pixel is a pixel: the page tabs
 // in the column at the left, and the key of "Use" on the controls page.
-const std::string SoundTab = "305,170", ControlsTab = "305,290", PrivacyTab = "305,350", UseKey = "830,522";
+const std::string SoundTab = "305,170", ControlsTab = "305,290", PrivacyTab = "305,350", UseKey = "830,498";
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;

@@ -8,6 +8,8 @@
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/ui/Button.h"
+#include "game/monsters/EnemyManager.h"
+#include "game/monsters/EnemyParent.h"
 #include "game/player/Door.h"
 #include "game/player/PlayerManager.h"
 #include "game/scenes/LevelCatalog.h"
@@ -118,11 +120,10 @@ TEST_F(MansionTest, AShutDoorStopsThePlayerAndOpensAsHeWalksUp) {
 }
 
 TEST_F(MansionTest, AMonsterWalksToAPatrolPointTwoFloorsUp) {
-    GameObject* monster = nullptr;
-    for (const auto& object : services->engine().ActiveScene().Objects()) {
-        if (object->CompareTag("Enemy")) monster = object.get();
-    }
+    // Daruro's body, walked by hand: its brain is switched off so it picks no way of its own.
+    GameObject* monster = services->engine().ActiveScene().FindObjectOfType<EnemyManager>(true)->daruro;
     ASSERT_NE(monster, nullptr);
+    monster->GetComponent<EnemyParent>()->SetEnabled(false);
     monster->SetActive(true);
     auto* agent = monster->GetComponent<NavMeshAgent>();
     ASSERT_TRUE(agent->Warp({3.5f, 0, 12.5f}));

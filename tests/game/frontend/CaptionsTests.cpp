@@ -125,14 +125,16 @@ TEST_F(CaptionsTest, OnlyTheSoundsThatMatterAndOnlyWithinEarshot) {
     audio.PlaySound3DAtVector3("door", {6, 0, 0});
     EXPECT_EQ(Bottom(), "[Door creaks, right]");
     audio.PlaySound3DAtVector3("mmm", {-6, 0, 3});
-    EXPECT_EQ(Bottom(), "[The monster's voice, left]");
+    EXPECT_EQ(Bottom(), "[Door creaks, right]") << "the voice is captioned by the line it says";
+    audio.PlaySound3DAtVector3("Enemy", {-6, 0, 3}, 1, "shout");
+    EXPECT_EQ(Bottom(), "[The monster screams, left]");
     EXPECT_EQ(Top(), "[Door creaks, right]");
 
     Messenger::Post(MessageIds::EnemyChasingChanged, false);
-    EXPECT_EQ(Bottom(), "[The monster's voice, left]") << "a chase's end says nothing";
+    EXPECT_EQ(Bottom(), "[The monster screams, left]") << "a chase's end says nothing";
     Messenger::Post(MessageIds::EnemyChasingChanged, true);
     EXPECT_EQ(Bottom(), "[The monster is chasing you]");
-    EXPECT_EQ(Top(), "[The monster's voice, left]") << "two lines at most: the oldest went";
+    EXPECT_EQ(Top(), "[The monster screams, left]") << "two lines at most: the oldest went";
     Messenger::Post(MessageIds::MonsterSpeaks, "I see you");
     EXPECT_EQ(Bottom(), "[The monster speaks]");
 }

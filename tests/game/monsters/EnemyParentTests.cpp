@@ -33,7 +33,8 @@ TEST_F(EnemyParentTest, SpeedsComeFromTheRunTablesOrStayWithTheScene) {
         {Difficulty::Easy, Level::Mansion, Enemy::Custom, 1.0f, 1.7f},
         // Untuned: the speed the scene gave the agent stays.
         {Difficulty::Normal, Level::Metro, Enemy::Daruro, 2.25f, 2.25f},
-        {Difficulty::Normal, Level::Mansion, Enemy::Witch, 2.25f, 2.25f},
+        // A later monster runs at the row its data gives it.
+        {Difficulty::Normal, Level::Mansion, Enemy::Witch, 1.5f, 2.4f},
     };
     BuildRoom({0, 0, 30});
     for (const SpeedCase& c : cases) {

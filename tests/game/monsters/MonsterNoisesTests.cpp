@@ -1,5 +1,5 @@
-// The sounds the set-up hands out, heard in a level: the monster's steps and calls from
-// where it is, and the player's own voice at the moments that make him speak.
+// The sounds the set-up hands out, heard in a level: the monster's steps from where it
+// is, and the player's own voice at the moments that make him speak.
 
 #include "engine/audio/AudioManager.h"
 #include "engine/audio/recording/RecordingAudioBackend.h"
@@ -14,6 +14,7 @@
 #include "game/monsters/EnemyManager.h"
 #include "game/monsters/MonsterNoises.h"
 #include "game/prefabs/MonsterPrefabs.h"
+#include "game/world/FloorManager.h"
 #include "game/player/PlayerManager.h"
 #include "MonsterScene.h"
 #include "tests/support/ScopedDataFolder.h"
@@ -39,7 +40,7 @@ protected:
         manager = Prefabs::Monsters(scene(), {0, 0, 0});
         scene().EndBuild();
         monster = manager->MonsterObject(chosen);
-        Run(Frame);
+        Run(FloorManager::FloorUpdatePeriod + Frame); // the floors are known
         Recorder().ClearLog();
     }
     static RecordingAudioBackend& Recorder() { return dynamic_cast<RecordingAudioBackend&>(AudioManager::Current().Backend()); }
@@ -78,27 +79,12 @@ TEST_F(MonsterNoisesTest, AWalkingMonsterStepsOncePerStrideWhereItIs) {
     EXPECT_TRUE(PlayedOf("MonsterStep").empty()) << "a warp is no walk";
 }
 
-TEST_F(MonsterNoisesTest, CallsStartOnceTheMonsterWakesAndTakeTurnsAmongItsSources) {
-    Build(Enemy::Rat);
-    Run(12);
-    EXPECT_TRUE(PlayedOf("MonsterCall").empty()) << "asleep, it keeps quiet";
-
-    Messenger::Post(MessageIds::ActivateEnemy);
-    Run(MonsterNoises::FirstCallSeconds + 0.1);
-    ASSERT_EQ(PlayedOf("MonsterCall").size(), 1u);
-    Run(3 * (MonsterNoises::CallSeconds + MonsterNoises::CallSpread));
-    const auto calls = PlayedOf("MonsterCall");
-    ASSERT_GE(calls.size(), 4u);
-    for (size_t i = 0; i < calls.size(); ++i) {
-        EXPECT_EQ(calls[i].variation, "rat");
-        EXPECT_LT(Vector3::Distance(calls[i].position, monster->transform().Position()), 1.0f) << "around the rat";
-        if (i > 0) {
-            EXPECT_GT(Vector3::Distance(calls[i].position, calls[i - 1].position), 0.1f) << "from the next rat of the ring";
-        }
-    }
-    const double gap = calls[2].time - calls[1].time;
-    EXPECT_GE(gap, MonsterNoises::CallSeconds - MonsterNoises::CallSpread - 0.05);
-    EXPECT_LE(gap, MonsterNoises::CallSeconds + MonsterNoises::CallSpread + 0.05);
+TEST_F(MonsterNoisesTest, StepsThroughAFloorAreNotHeard) {
+    Build(Enemy::Witch);
+    monster->transform().SetPosition({0, FloorManager::Instance()->floor1 + 0.1f, 0});
+    Run(Frame);
+    Walk(4.0, 1.5f);
+    EXPECT_TRUE(PlayedOf("MonsterStep").empty()) << "it walks the floor above";
 }
 
 TEST_F(MonsterNoisesTest, AMonsterGivenNoClipsMakesNoNoise) {
@@ -111,7 +97,6 @@ TEST_F(MonsterNoisesTest, AMonsterGivenNoClipsMakesNoNoise) {
         if (monster) Walk(4.0, 1.5f);
         Run(12);
         EXPECT_TRUE(PlayedOf("MonsterStep").empty());
-        EXPECT_TRUE(PlayedOf("MonsterCall").empty());
     }
 }
 
@@ -124,7 +109,6 @@ TEST_F(MonsterNoisesTest, DaruroIsHeardOnlyByHisSteps) {
     const auto steps = PlayedOf("MonsterStep");
     ASSERT_FALSE(steps.empty());
     EXPECT_TRUE(std::all_of(steps.begin(), steps.end(), [](const PlayedSound& step) { return step.variation == "daruro"; }));
-    EXPECT_TRUE(PlayedOf("MonsterCall").empty()) << "his voice is his own brain's to play";
 }
 
 TEST_F(MonsterNoisesTest, ThePlayerScreamsWhenCaughtInTheCharactersVoiceTakingTurns) {
@@ -185,17 +169,21 @@ TEST(MansionNoisesTest, WithCaptionsOnDarurosPatrolIsCaptionedFromItsSide) {
     auto* manager = level.FindObjectOfType<EnemyManager>(true);
     ASSERT_TRUE(captions && manager);
     services->engine().Step(1.0 / 60);
-    // The player out of its sight, and ears three metres to its east, looking north.
+    // The player on its floor but beyond its sight, and ears three metres to its east,
+    // looking north.
     GameObject* player = PlayerManager::Instance()->Player();
-    player->transform().SetPosition(player->transform().Position() + Vector3{0, -40, 0});
     GameObject* ears = level.CreateGameObject("TestEars");
     AudioManager::Current().SetListenerTransform(&ears->transform());
     Messenger::Post(MessageIds::ActivateEnemy);
     std::string shown;
     for (int frame = 0; frame < 60 * 15 && shown.empty(); ++frame) {
         ears->transform().SetPosition(manager->daruro->transform().Position() + Vector3{3, 0, 0});
+        player->transform().SetPosition(manager->daruro->transform().Position() + Vector3{0, 0, 60});
         services->engine().Step(1.0 / 60);
-        shown = std::string(captions->LineText(0));
+        // His voice has a caption of its own; the steps' is the one that names a side.
+        for (int line = 0; line < Captions::Lines; ++line) {
+            if (captions->LineText(line).starts_with("[Monster footsteps")) shown = std::string(captions->LineText(line));
+        }
     }
     EXPECT_EQ(shown, "[Monster footsteps, left]");
     services.reset();

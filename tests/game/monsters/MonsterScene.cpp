@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "game/core/GameSession.h"
 #include "game/core/MessageIds.h"
+#include "game/monsters/MonsterCatalog.h"
 #include "game/prefabs/MonsterPrefabs.h"
 #include "game/prefabs/PlayerPrefab.h"
 
@@ -62,7 +63,7 @@ DaruroManager* MonsterScene::Daruro(Vector3 feet) {
 void MonsterScene::MovePlayer(Vector3 feet) { rig->transform().SetPosition(feet); }
 
 Vector3 MonsterScene::FeetAtEyeDistance(float distance) {
-    const float rise = Prefabs::MonsterEyeHeight - Prefabs::HeartHeight;
+    const float rise = MonsterCatalog::Shipped().Find(Enemy::Daruro)->eyes.y - Prefabs::HeartHeight;
     return {0, 0, std::sqrt(distance * distance - rise * rise)};
 }
 

@@ -208,8 +208,9 @@ TEST_F(ProceduralBodyAnimatorTest, EveryMonsterIsABodyOfDrawnPartsThatTheRulesNe
             const bool inside = std::fabs(local.x) < recipe.size.x / 2 && std::fabs(local.y) < recipe.size.y / 2 &&
                                 std::fabs(local.z) < recipe.size.z / 2;
             EXPECT_FALSE(inside) << object.name() << " covers the monster's own camera";
-            // The ghost is see-through and Charlie fades with the transparency global.
-            const bool seeThrough = monster == manager->Ghostw || monster == manager->charlie;
+            // The portal travellers fade with the transparency global; the ghost is see-through besides.
+            const bool seeThrough = monster == manager->charlie || monster == manager->Sorcerer || monster == manager->Ghostw ||
+                                    monster == manager->Demon || monster == manager->Eye;
             EXPECT_EQ(look->material.renderType, seeThrough ? RenderTypes::Transparent : RenderTypes::Opaque) << object.name();
             if (monster == manager->Ghostw) {
                 EXPECT_LT(look->material.color.a, 1) << object.name();

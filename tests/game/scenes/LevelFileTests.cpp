@@ -62,6 +62,9 @@ TEST(LevelFile, MalformedFilesNameTheLineAndColumn) {
         {"nightglass-level 1\nname Box\nteleport now\n", 3, 1, "unknown keyword \"teleport\""},
         {"nightglass-level 1\nfloor 0 height 0\n|#|\nend\n", 1, 1, "has no \"name\""},
         {"nightglass-level 1\nname Box\nfloor-starts 5 2\n", 3, 1, "rising"},
+        {"nightglass-level 1\nname Box\nfloor 0 height 0\n|#H#|\nend\n", 4, 3, "two 'H' cells side by side"},
+        {"nightglass-level 1\nname Box\nfloor 0 height 0\n|#HHH#|\nend\n", 4, 4, "two 'H' cells side by side"},
+        {"nightglass-level 1\nname Box\nfloor 0 height 0\n|#HH#|\n|.HH.|\nend\n", 4, 3, "two 'H' cells side by side"},
     };
     for (const Case& c : cases) {
         const LevelParseResult result = LevelParser::Parse(c.text, "broken.level");

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 using namespace ng;
 
@@ -82,6 +83,33 @@ end
     // A room that small may not even keep a patch of navigation mesh; either way it is reported.
     EXPECT_TRUE(Mentions(checked.report, "MoneyBag (floor 0 at 7,1)")) << checked.report.problems.front();
     EXPECT_TRUE(Mentions(checked.report, "stairwell over the stairs is closed at floor 1 at 5,3"));
+}
+
+TEST(LevelValidator, MirrorGatesMustBeWalkableAndClearOfEveryMirror) {
+    struct Case {
+        const char* mirrors;
+        const char* says; // nothing when the gates are sound
+    };
+    const Case cases[] = {
+        {"teleport floor=0 at=0.5,2 facing=east entry=3,2\nteleport floor=0 at=9,0.5 facing=south entry=9,3\n", nullptr},
+        {"teleport floor=0 at=0.5,2 facing=east entry=0,2\n", "mirror gate (floor 0 at 0,2) is off the navigation mesh"},
+        {"teleport floor=0 at=0.5,2 facing=east entry=3,2\nteleport floor=0 at=9,0.5 facing=south entry=1,2\n",
+         "closer than 1.0 m to the mirror of line"},
+        {"teleport floor=0 at=0.5,2 facing=east\n", "a teleport needs entry="},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mirrors);
+        const std::string text = std::string("nightglass-level 1\nname Mirrors\nfloor 0 height 0\n"
+                                             "|############|\n|#..........#|\n|#.@........#|\n|#..........#|\n|############|\n"
+                                             "end\nobjects\n") + c.mirrors + "end\n";
+        const Checked checked = Validate(LevelParser::Parse(text, "mirrors.level"));
+        const bool gateProblem = Mentions(checked.report, "mirror gate") || Mentions(checked.report, "teleport");
+        if (c.says) {
+            EXPECT_TRUE(Mentions(checked.report, c.says));
+        } else {
+            EXPECT_FALSE(gateProblem);
+        }
+    }
 }
 
 } // namespace

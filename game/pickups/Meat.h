@@ -1,0 +1,21 @@
+#pragma once
+// A piece of meat for the dog, lying in the level or thrown by the player. Tapping it
+// picks it up, until the dog has noticed it: then it is the dog's. In a level without the
+// dog the placed pieces are gone from the start.
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+#include "game/player/Interactable.h"
+
+namespace ng {
+
+class Meat : public Interactable {
+public:
+    Handle<GameObject> parent; // the whole piece; its own object when not wired
+    bool canBeCollected = true;
+
+    void Awake() override;
+    void Clicked() override;
+};
+
+} // namespace ng
