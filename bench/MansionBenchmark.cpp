@@ -109,7 +109,7 @@ void MansionHundredAgents(benchmark::State& state) {
 // A run with the monster awake and chasing: the player keeps a few metres ahead of it down
 // the ground-floor corridor, turning back at either end, so the chase never ends in a catch.
 // Counts the frames it chases in and what each frame allocates once the run has settled.
-// The argument is the monster: Daruro (0) or Charlie (1).
+// The argument is the monster, one of each brain: Daruro (0), Charlie (1) or the dog (2).
 void MansionChase(benchmark::State& state) {
     const auto chosen = static_cast<Enemy>(state.range(0));
     GameSession::enemy = chosen;
@@ -118,7 +118,7 @@ void MansionChase(benchmark::State& state) {
     Messenger::Post(MessageIds::ActivateEnemy);
     engine.Step(1.0 / 60.0);
     const EnemyManager* monsters = engine.ActiveScene().FindObjectOfType<EnemyManager>(true);
-    GameObject* monster = chosen == Enemy::Charlie ? monsters->charlie : monsters->daruro;
+    GameObject* monster = monsters->MonsterObject(chosen);
     monster->GetComponent<NavMeshAgent>()->Warp({20.5f, 0, 12.5f});
     Transform& player = PlayerManager::Instance()->Player()->transform();
     bool chasing = false;
@@ -153,4 +153,4 @@ BENCHMARK(MansionRaycast);
 BENCHMARK(MansionSphereCast);
 BENCHMARK(MansionCrossFloorPath)->Unit(benchmark::kMicrosecond);
 BENCHMARK(MansionHundredAgents)->Unit(benchmark::kMicrosecond);
-BENCHMARK(MansionChase)->ArgName("enemy")->Arg(static_cast<int>(Enemy::Daruro))->Arg(static_cast<int>(Enemy::Charlie))->Unit(benchmark::kMicrosecond);
+BENCHMARK(MansionChase)->ArgName("enemy")->Arg(static_cast<int>(Enemy::Daruro))->Arg(static_cast<int>(Enemy::Charlie))->Arg(static_cast<int>(Enemy::Dog))->Unit(benchmark::kMicrosecond);

@@ -1,6 +1,8 @@
 #include "game/pickups/Meat.h"
 
 #include "engine/audio/AudioManager.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/messaging/MessageBus.h"
 #include "game/core/GameSession.h"
 #include "game/core/MessageIds.h"
@@ -9,7 +11,18 @@ namespace ng {
 
 void Meat::Awake() {
     if (!parent) parent = Handle<GameObject>(&gameObject());
+    body = parent->GetComponent<Rigidbody>();
     if (GameSession::enemy != Enemy::Dog) parent->SetActive(false);
+}
+
+// A piece that has come to rest is pinned where it lies: a dozen pieces rolling on the
+// spot would cost the physics a contact test against the whole house every frame.
+void Meat::Update() {
+    if (!body || body->isKinematic) return;
+    // Slower than 10 cm a second: a round piece may go on turning on the spot for long.
+    const bool still = body->velocity.SqrMagnitude() < 0.01f;
+    stillFor = still ? stillFor + Time::deltaTime() : 0;
+    if (stillFor >= SettleSeconds) body->isKinematic = true;
 }
 
 void Meat::Clicked() {

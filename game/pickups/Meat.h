@@ -9,13 +9,22 @@
 
 namespace ng {
 
+class Rigidbody;
+
 class Meat : public Interactable {
 public:
+    static constexpr float SettleSeconds = 0.5f; // lying still this long pins a piece where it lies
+
     Handle<GameObject> parent; // the whole piece; its own object when not wired
     bool canBeCollected = true;
 
     void Awake() override;
+    void Update() override;
     void Clicked() override;
+
+private:
+    Rigidbody* body = nullptr;
+    float stillFor = 0;
 };
 
 } // namespace ng

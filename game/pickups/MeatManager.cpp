@@ -57,7 +57,11 @@ void MeatManager::LeaveMeat() {
     forward.y = 0;
     forward = forward.SqrMagnitude() > 1e-6f ? forward.Normalized() : Vector3::Forward();
     GameObject* piece = meatTemplate(gameObject().scene(), ThrowPoint(player->transform().Position(), forward));
-    if (Rigidbody* body = piece ? piece->GetComponent<Rigidbody>() : nullptr) body->AddForce(forward * ThrowForce);
+    if (!piece) return;
+    // Only the pieces lying in the level at its start go with a monster that is not the dog;
+    // by the time of a throw the session already reads Daruro, whatever the level runs.
+    piece->SetActive(true);
+    if (Rigidbody* body = piece->GetComponent<Rigidbody>()) body->AddForce(forward * ThrowForce);
     --meatCounter;
     Messenger::Post(MessageIds::MeatLeft);
     StartRoutine(PlayThrowSound());

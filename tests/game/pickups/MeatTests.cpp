@@ -134,6 +134,9 @@ TEST_F(MeatTest, AThrownPieceFliesAheadAndCanBePickedUpAgain) {
     Load(Enemy::Dog);
     PickUpPlaced();
     Run(Frame);
+    // As in a level, where the monster set-up has put the session's monster back to Daruro
+    // a moment after the start: a thrown piece is the dog's all the same.
+    GameSession::enemy = Enemy::Daruro;
     KeyBindings::Load();
     input->Tap(KeyCode::T); // the meat button's default key
     Run(Frame * 2);
@@ -149,6 +152,8 @@ TEST_F(MeatTest, AThrownPieceFliesAheadAndCanBePickedUpAgain) {
     Run(1.5);
     EXPECT_GT(thrown->transform().Position().z, 1.5f);
     EXPECT_LT(thrown->transform().Position().y, 0.5f) << "it lands on the floor";
+    Run(2.0);
+    EXPECT_TRUE(thrown->GetComponent<Rigidbody>()->isKinematic) << "at rest it is pinned where it lies";
 
     thrown->GetComponent<Meat>()->TryInteract();
     EXPECT_EQ(Manager()->GetAvailableMeat(), 1);
