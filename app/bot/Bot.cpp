@@ -87,7 +87,10 @@ void Bot::Begin(std::vector<Vector3> placesToLook) {
     visited.assign(waypoints.size(), false);
     camera = Handle<GameObject>(PlayerManager::Instance()->PlayerCamera());
     exitDoor = Handle<GameObject>(GameObject::Find("ExitDoor"));
-    monster = Handle<GameObject>(GameObject::FindWithTag("Enemy"));
+    for (GameObject* each : GameObject::FindGameObjectsWithTag("Enemy")) {
+        if (each->activeInHierarchy()) monsters.emplace_back(each);
+    }
+    if (!monsters.empty()) monster = monsters.front();
     scratch.reserve(64);
     std::vector<Furniture*> pieces;
     camera->scene().FindObjectsOfType(pieces);
@@ -173,6 +176,22 @@ bool Bot::HearsMonster(Vector3 here) const {
     const Vector3 at = it->transform().Position();
     // Through a floor the steps are muffled: a storey counts as a few metres more.
     return Vector3::Distance(at, here) + std::fabs(at.y - here.y) * 1.5f < HearingRange;
+}
+
+void Bot::MindNearestMonster(Vector3 here) {
+    GameObject* nearest = nullptr;
+    float best = 0;
+    for (const Handle<GameObject>& each : monsters) {
+        GameObject* it = each.Get();
+        if (!it || !it->activeInHierarchy()) continue;
+        const Vector3 at = it->transform().Position();
+        const float distance = Vector3::Distance(at, here) + std::fabs(at.y - here.y) * 1.5f;
+        if (!nearest || distance < best) {
+            nearest = it;
+            best = distance;
+        }
+    }
+    if (nearest) monster = Handle<GameObject>(nearest);
 }
 
 void Bot::LookRound() {
@@ -587,6 +606,7 @@ void Bot::Step(float deltaTime) {
         LookRound();
         // Walking right through a place counts as having been there.
         const Vector3 at = body->transform().Position();
+        if (monsters.size() > 1) MindNearestMonster(at);
         const GameObject* it = monster.Get();
         const bool perceived = it && (HearsMonster(at) || CanSee(*it, SightRange));
         portalCaution.Notice(perceived ? std::optional<Vector3>(it->transform().Position()) : std::nullopt, Time::time());

@@ -66,6 +66,8 @@ private:
     void LookRound();
     bool CanSee(const GameObject& object, float range) const;
     bool HearsMonster(Vector3 here) const;
+    // Minds the nearest monster, a storey counting as a few metres more.
+    void MindNearestMonster(Vector3 here);
     void Choose();
     bool ChooseFlight(Vector3 here);
     struct Route {
@@ -105,7 +107,8 @@ private:
 
     Handle<FirstPersonController> player;
     Handle<GameObject> camera;
-    Handle<GameObject> monster;
+    Handle<GameObject> monster;                // the one it minds now: the nearest of them
+    std::vector<Handle<GameObject>> monsters;  // every monster of the level (two with Double)
     Handle<GameObject> exitDoor;
     Handle<Button> eyeButton, sprintButton, sprintWatch, reviveWatch, reviveCancel, moreEyesWatch, offlineClose;
     Handle<Text> eyesCount, sprintCounter;
