@@ -91,6 +91,7 @@ void Bot::Begin(std::vector<Vector3> placesToLook) {
         if (each->activeInHierarchy()) monsters.emplace_back(each);
     }
     if (!monsters.empty()) monster = monsters.front();
+    others.reserve(monsters.size());
     scratch.reserve(64);
     std::vector<Furniture*> pieces;
     camera->scene().FindObjectsOfType(pieces);
@@ -192,6 +193,19 @@ void Bot::MindNearestMonster(Vector3 here) {
         }
     }
     if (nearest) monster = Handle<GameObject>(nearest);
+    // The others it hears or sees are minded too: no way past them, no corner in their view.
+    others.clear();
+    if (!awake) return;
+    for (const Handle<GameObject>& each : monsters) {
+        GameObject* it = each.Get();
+        if (!it || it == nearest || !it->activeInHierarchy()) continue;
+        const Vector3 at = it->transform().Position();
+        if (Vector3::Distance(at, here) + std::fabs(at.y - here.y) * 1.5f < HearingRange || CanSee(*it, SightRange)) others.push_back(at);
+    }
+}
+
+bool Bot::NearOthers(Vector3 point, float within) const {
+    return std::any_of(others.begin(), others.end(), [&](Vector3 at) { return Vector3::Distance(point, at) < within; });
 }
 
 void Bot::LookRound() {
@@ -241,8 +255,12 @@ Bot::Route Bot::Plan(Vector3 from, Vector3 to, Vector3 danger) {
     for (const Vector3& b : route.corners) {
         const Vector3 ab = b - a;
         const float length = ab.SqrMagnitude();
-        const float t = length > 1e-6f ? std::clamp(Vector3::Dot(danger - a, ab) / length, 0.0f, 1.0f) : 0.0f;
-        planned.clearance = std::min(planned.clearance, Vector3::Distance(a + ab * t, danger));
+        const auto approach = [&](Vector3 at) {
+            const float t = length > 1e-6f ? std::clamp(Vector3::Dot(at - a, ab) / length, 0.0f, 1.0f) : 0.0f;
+            planned.clearance = std::min(planned.clearance, Vector3::Distance(a + ab * t, at));
+        };
+        approach(danger);
+        for (const Vector3& at : others) approach(at);
         planned.length += std::sqrt(length);
         a = b;
     }
@@ -274,7 +292,9 @@ bool Bot::ChooseFlight(Vector3 here) {
     // No corner near: as far from it as the ways that do not pass it lead.
     candidates.clear();
     for (size_t i = 0; i < waypoints.size(); ++i) {
-        const float fromDanger = Vector3::Distance(waypoints[i], danger), fromHere = Vector3::Distance(waypoints[i], here);
+        float fromDanger = Vector3::Distance(waypoints[i], danger);
+        for (const Vector3& at : others) fromDanger = std::min(fromDanger, Vector3::Distance(waypoints[i], at));
+        const float fromHere = Vector3::Distance(waypoints[i], here);
         if (fromHere < 3) continue;
         // Places nearer to it than to the bot come last: cornered, it takes the least bad.
         const float penalty = fromDanger < fromHere + 2 ? 1000.0f : 0.0f;
@@ -304,7 +324,7 @@ std::optional<size_t> Bot::FirstSafe(Vector3 here, const std::function<Vector3(s
     std::sort(candidates.begin(), candidates.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     constexpr size_t Tried = 4;
     const GameObject* it = monster.Get();
-    const bool heard = HearsMonster(here);
+    const bool heard = HearsMonster(here) || !others.empty();
     const Vector3 danger = it ? it->transform().Position() : Vector3{0, -1e4f, 0};
     std::optional<size_t> best;
     float bestLength = 1e9f;
@@ -324,7 +344,7 @@ bool Bot::ChoosePickup(Vector3 here) {
     candidates.clear();
     for (size_t i = 0; i < seenPickups.size(); ++i) {
         const Vector3 at = seenPickups[i]->transform().Position();
-        if (it && Vector3::Distance(at, it->transform().Position()) < KeepAway) continue;
+        if ((it && Vector3::Distance(at, it->transform().Position()) < KeepAway) || NearOthers(at, KeepAway)) continue;
         candidates.emplace_back(Cost(at, here), i);
     }
     const auto chosen = FirstSafe(here, [this](size_t i) { return seenPickups[i]->transform().Position(); });
@@ -338,7 +358,7 @@ void Bot::ChooseRoom(Vector3 here) {
     const GameObject* it = awake ? monster.Get() : nullptr;
     // On the way to a room: keep going there unless the monster has come near it or the way.
     if (goal == Goal::Explore && !walker.Arrived() &&
-        (!it || Vector3::Distance(goalPoint, it->transform().Position()) >= KeepAway) &&
+        (!it || Vector3::Distance(goalPoint, it->transform().Position()) >= KeepAway) && !NearOthers(goalPoint, KeepAway) &&
         (!HearsMonster(here) || Clearance(here, goalPoint, it->transform().Position()) >= SafeRoute)) {
         for (size_t i = 0; i < waypoints.size(); ++i) {
             if (!visited[i] && Vector3::SqrDistance(waypoints[i], goalPoint) < 0.01f) return;
@@ -349,7 +369,7 @@ void Bot::ChooseRoom(Vector3 here) {
     for (size_t i = 0; i < waypoints.size(); ++i) {
         if (visited[i]) continue;
         anyUnvisited = true;
-        if (it && Vector3::Distance(waypoints[i], it->transform().Position()) < KeepAway) continue;
+        if ((it && Vector3::Distance(waypoints[i], it->transform().Position()) < KeepAway) || NearOthers(waypoints[i], KeepAway)) continue;
         candidates.emplace_back(Cost(waypoints[i], here), i);
     }
     if (!anyUnvisited) {
@@ -365,18 +385,22 @@ void Bot::ChooseRoom(Vector3 here) {
     SetGoal(Goal::Explore, waypoints[*chosen]);
 }
 
-// The nearest place the monster cannot see from where it walks, reached without passing it.
+// The nearest place the monster (and any other it minds) cannot see from where it walks,
+// reached without passing it.
 std::optional<Vector3> Bot::HidingPlace(Vector3 here, Vector3 danger) {
     const uint32_t walls = Layers::Mask({"Default"});
-    const Vector3 eyes = danger + Vector3{0, 1.7f, 0};
+    const auto hiddenFrom = [&](Vector3 place, Vector3 at) {
+        const Vector3 eyes = at + Vector3{0, 1.7f, 0};
+        const Vector3 to = place + Vector3{0, 1.2f, 0} - eyes;
+        const float length = to.Magnitude();
+        return length >= KeepAway * 0.5f && physics.Raycast(eyes, to / length, length, walls, QueryTriggers::Ignore);
+    };
     const Vector3* best = nullptr;
     float bestDistance = 1e9f;
     for (const Vector3& place : waypoints) {
         const float distance = Vector3::Distance(place, here);
         if (distance >= bestDistance || std::fabs(place.y - here.y) > 1.0f) continue;
-        const Vector3 to = place + Vector3{0, 1.2f, 0} - eyes;
-        const float length = to.Magnitude();
-        if (length < KeepAway * 0.5f || !physics.Raycast(eyes, to / length, length, walls, QueryTriggers::Ignore)) continue;
+        if (!hiddenFrom(place, danger) || !std::all_of(others.begin(), others.end(), [&](Vector3 at) { return hiddenFrom(place, at); })) continue;
         if (distance > 0.5f && Clearance(here, place, danger) < 3) continue;
         bestDistance = distance;
         best = &place;

@@ -66,8 +66,10 @@ private:
     void LookRound();
     bool CanSee(const GameObject& object, float range) const;
     bool HearsMonster(Vector3 here) const;
-    // Minds the nearest monster, a storey counting as a few metres more.
+    // Minds the nearest monster, a storey counting as a few metres more, and notes where
+    // the others it hears or sees stand.
     void MindNearestMonster(Vector3 here);
+    bool NearOthers(Vector3 point, float within) const;
     void Choose();
     bool ChooseFlight(Vector3 here);
     struct Route {
@@ -109,6 +111,7 @@ private:
     Handle<GameObject> camera;
     Handle<GameObject> monster;                // the one it minds now: the nearest of them
     std::vector<Handle<GameObject>> monsters;  // every monster of the level (two with Double)
+    std::vector<Vector3> others;               // where the other monsters it perceives stand
     Handle<GameObject> exitDoor;
     Handle<Button> eyeButton, sprintButton, sprintWatch, reviveWatch, reviveCancel, moreEyesWatch, offlineClose;
     Handle<Text> eyesCount, sprintCounter;

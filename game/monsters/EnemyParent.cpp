@@ -34,6 +34,9 @@ void EnemyParent::Awake() {
     startingPositions = GameObject::FindGameObjectsWithTag("StartingPosition");
 
     activateObserver = Messenger::AddObserver(this, MessageIds::ActivateEnemy, [this] { Activate(); });
+    // Caught by another monster of the level (the Double's pair): this one does not take
+    // him again while the close-up plays; the revive lets it see him anew.
+    Messenger::AddObserver(this, MessageIds::PlayerCaught, [this] { isPlayerDead = true; });
     Messenger::AddObserver(this, MessageIds::DoorTriggered, [this](std::string_view monster) {
         if (monster != gameObject().name()) return;
         isDoorDetected = true;
@@ -125,7 +128,7 @@ bool EnemyParent::RaycastPlayer() {
 }
 
 bool EnemyParent::RaycastPlayer(Vector3 origin) {
-    return SightLine::SeesPlayer(origin, playerHeart(), playerRaycastLayers, dirVector, hit) && !isPlayerCloaked;
+    return !isPlayerDead && SightLine::SeesPlayer(origin, playerHeart(), playerRaycastLayers, dirVector, hit) && !isPlayerCloaked;
 }
 
 Routine EnemyParent::WaitForPath() {
@@ -141,6 +144,7 @@ bool EnemyParent::ConsumeDoor() {
 
 EnemyParent::ChaseLook EnemyParent::LookDuringChase(float catchSquared, const Transform* destination) {
     if (ConsumeDoor()) return ChaseLook::Door;
+    if (isPlayerDead) return ChaseLook::Lost;
     if (HeartWithin(catchSquared)) return ChaseLook::Catch;
     if (!RaycastPlayer()) return ChaseLook::Lost;
     if (agent && destination) agent->SetDestination(destination->Position());

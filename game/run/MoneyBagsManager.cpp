@@ -11,6 +11,7 @@
 #include "game/core/LevelConfig.h"
 #include "game/core/MessageIds.h"
 #include "game/core/Utils.h"
+#include "game/monsters/MonsterCatalog.h"
 #include "game/world/FloorManager.h"
 
 #include <algorithm>
@@ -127,7 +128,10 @@ void MoneyBagsManager::ApplySceneRules(const std::string& sceneName) {
 }
 
 void MoneyBagsManager::SpreadBags() {
-    const auto config = LevelConfig::Create(GameSession::difficulty, GameSession::level, Platform::Mobile, GameSession::enemy);
+    // Every monster's speeds come from its own file (the game's table for the first three), so
+    // a later monster spreads the bags as Daruro does instead of leaving every bag in play.
+    const EnemySpeed speeds = MonsterCatalog::Shipped().Speed(GameSession::enemy, GameSession::difficulty);
+    const auto config = LevelConfig::Create(GameSession::difficulty, GameSession::level, Platform::Mobile, speeds);
     if (!config) return; // every bag of the scene stays in play
     bagsToCollect = config->GetBagsToCollect();
     bagsToActivate = config->GetBagsToActivate();

@@ -122,6 +122,29 @@ TEST_F(DaruroManagerTest, AnotherMonstersDoorLeavesTheChaseAlone) {
     EXPECT_EQ(chasing, std::vector<bool>{true});
 }
 
+// Two monsters hunting one player (the Double): the second does not catch him again
+// while the first one's close-up plays, and sees him anew once he is revived.
+TEST_F(DaruroManagerTest, APlayerCaughtByOneMonsterIsNotCaughtAgainByTheOther) {
+    BuildRoom(FeetAtEyeDistance(5));
+    monster = Daruro({0, 0, 0});
+    DaruroManager* other = Daruro(FeetAtEyeDistance(5) * 2.0f);
+    Run(Frame);
+    Messenger::Post(MessageIds::ActivateEnemy);
+    Run(0.3);
+    ASSERT_EQ(monster->state, State::Chasing);
+    ASSERT_EQ(other->state, State::Chasing);
+    MovePlayer(FeetAtEyeDistance(1.3f));
+    Run(5.0);
+    EXPECT_EQ(caught, 1);
+    EXPECT_NE(other->state, State::Attack);
+    EXPECT_TRUE(other->isPlayerDead);
+
+    Messenger::Post(MessageIds::PlayerRevived);
+    EXPECT_FALSE(other->isPlayerDead);
+    Run(2.0);
+    EXPECT_EQ(caught, 2) << "the revived player, standing where he was caught, is hunted again";
+}
+
 TEST_F(DaruroManagerTest, ReviveGivesThePlayerHisViewBackAndTheMonsterPatrols) {
     StartChase();
     MovePlayer(FeetAtEyeDistance(1.3f));

@@ -38,9 +38,10 @@ TEST_F(MoneyBagsManagerTest, KeepsAtMostTheFloorCountsActiveAndSetsTheGoal) {
         {"Hospital", Level::Hospital, Difficulty::Normal, Enemy::Charlie, {10, 10, 10}, {10, 6, 9}, 20, Level::Hospital},
         {"School", Level::Mansion, Difficulty::Easy, Enemy::Daruro, {15, 8, 15}, {12, 6, 12}, 12, Level::School},
         {"Schoolv2", Level::Hospital, Difficulty::Hard, Enemy::Dog, {15, 8, 15}, {12, 6, 12}, 30, Level::Mansion},
-        // No configuration (a level or a monster the tables lack), and the garage: every bag stays.
+        // A later monster spreads them by its own speed row, as the first three do.
+        {"Mansion", Level::Mansion, Difficulty::Hard, Enemy::Witch, {15, 8, 15}, {12, 6, 12}, 30, Level::Mansion},
+        // No configuration (a level the tables lack), and the garage: every bag stays.
         {"FOREST", Level::Mansion, Difficulty::Normal, Enemy::Daruro, {3, 14, 5}, {3, 14, 5}, 20, Level::FOREST},
-        {"Mansion", Level::Mansion, Difficulty::Hard, Enemy::Witch, {15, 8, 15}, {15, 8, 15}, 30, Level::Mansion},
         {"garge", Level::Mansion, Difficulty::Casual, Enemy::Daruro, {15, 8, 15}, {15, 8, 15}, 6, Level::garge},
     };
     for (const Case& c : cases) {
