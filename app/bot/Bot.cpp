@@ -171,12 +171,14 @@ bool Bot::CanSee(const GameObject& object, float range) const {
     return hit->distance > distance - 0.35f;
 }
 
+// How far a monster at `at` sounds from `here`: through a floor the steps are muffled, so a
+// storey counts as a few metres more.
+float Bot::HeardDistance(Vector3 at, Vector3 here) { return Vector3::Distance(at, here) + std::fabs(at.y - here.y) * 1.5f; }
+
 bool Bot::HearsMonster(Vector3 here) const {
     const GameObject* it = monster.Get();
     if (!awake || !it || !it->activeInHierarchy()) return false;
-    const Vector3 at = it->transform().Position();
-    // Through a floor the steps are muffled: a storey counts as a few metres more.
-    return Vector3::Distance(at, here) + std::fabs(at.y - here.y) * 1.5f < HearingRange;
+    return HeardDistance(it->transform().Position(), here) < HearingRange;
 }
 
 void Bot::MindNearestMonster(Vector3 here) {
@@ -185,8 +187,7 @@ void Bot::MindNearestMonster(Vector3 here) {
     for (const Handle<GameObject>& each : monsters) {
         GameObject* it = each.Get();
         if (!it || !it->activeInHierarchy()) continue;
-        const Vector3 at = it->transform().Position();
-        const float distance = Vector3::Distance(at, here) + std::fabs(at.y - here.y) * 1.5f;
+        const float distance = HeardDistance(it->transform().Position(), here);
         if (!nearest || distance < best) {
             nearest = it;
             best = distance;
@@ -200,7 +201,7 @@ void Bot::MindNearestMonster(Vector3 here) {
         GameObject* it = each.Get();
         if (!it || it == nearest || !it->activeInHierarchy()) continue;
         const Vector3 at = it->transform().Position();
-        if (Vector3::Distance(at, here) + std::fabs(at.y - here.y) * 1.5f < HearingRange || CanSee(*it, SightRange)) others.push_back(at);
+        if (HeardDistance(at, here) < HearingRange || CanSee(*it, SightRange)) others.push_back(at);
     }
 }
 

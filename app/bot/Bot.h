@@ -65,6 +65,7 @@ private:
     Vector3 Eye() const;
     void LookRound();
     bool CanSee(const GameObject& object, float range) const;
+    static float HeardDistance(Vector3 at, Vector3 here);
     bool HearsMonster(Vector3 here) const;
     // Minds the nearest monster, a storey counting as a few metres more, and notes where
     // the others it hears or sees stand.
