@@ -86,6 +86,9 @@ void Bot::Begin(std::vector<Vector3> placesToLook) {
     waypoints = std::move(placesToLook);
     visited.assign(waypoints.size(), false);
     camera = Handle<GameObject>(PlayerManager::Instance()->PlayerCamera());
+    // The dog's noticing volume round a piece of meat is no more to be seen than air.
+    sightLayers = Layers::Everything & ~Layers::Mask({"LocalPlayer", "MeatTrigger"});
+    wallLayers = Layers::Mask({"Default"});
     exitDoor = Handle<GameObject>(GameObject::Find("ExitDoor"));
     for (GameObject* each : GameObject::FindGameObjectsWithTag("Enemy")) {
         if (each->activeInHierarchy()) monsters.emplace_back(each);
@@ -157,9 +160,7 @@ bool Bot::CanSee(const GameObject& object, float range) const {
     const Vector3 flatTo = Vector3{to.x, 0, to.z}.Normalized(), flatForward = Vector3{forward.x, 0, forward.z}.Normalized();
     if (Vector3::Dot(flatTo, flatForward) < std::cos(ViewHalfAngle * Mathf::Deg2Rad)) return false;
     // In view if the first solid thing along the line is the object itself (or nothing before it).
-    // The dog's noticing volume round a piece of meat is no more to be seen than air.
-    const auto hit = physics.Raycast(eye, to / distance, distance, Layers::Everything & ~Layers::Mask({"LocalPlayer", "MeatTrigger"}),
-                                     QueryTriggers::Collide);
+    const auto hit = physics.Raycast(eye, to / distance, distance, sightLayers, QueryTriggers::Collide);
     if (!hit || hit->gameObject == &object) return true;
     // An open piece of furniture does not hide what it holds; a shut one does.
     const GameObject* blocker = hit->gameObject;
@@ -211,6 +212,7 @@ bool Bot::NearOthers(Vector3 point, float within) const {
 
 void Bot::LookRound() {
     if (!camera) return;
+    const PhysicsQueryBatch glances(physics); // a ray for each thing in view, nothing moved between them
     Scene& scene = camera->scene();
     for (const char* tag : {"MoneyBag", "eyes", "Meat"}) {
         scratch.clear();
@@ -389,12 +391,12 @@ void Bot::ChooseRoom(Vector3 here) {
 // The nearest place the monster (and any other it minds) cannot see from where it walks,
 // reached without passing it.
 std::optional<Vector3> Bot::HidingPlace(Vector3 here, Vector3 danger) {
-    const uint32_t walls = Layers::Mask({"Default"});
+    const PhysicsQueryBatch sightLines(physics);
     const auto hiddenFrom = [&](Vector3 place, Vector3 at) {
         const Vector3 eyes = at + Vector3{0, 1.7f, 0};
         const Vector3 to = place + Vector3{0, 1.2f, 0} - eyes;
         const float length = to.Magnitude();
-        return length >= KeepAway * 0.5f && physics.Raycast(eyes, to / length, length, walls, QueryTriggers::Ignore);
+        return length >= KeepAway * 0.5f && physics.Raycast(eyes, to / length, length, wallLayers, QueryTriggers::Ignore);
     };
     const Vector3* best = nullptr;
     float bestDistance = 1e9f;
@@ -511,13 +513,13 @@ void Bot::GiveUpOnGoal() {
 // After a look round, every place in plain view and not too far counts as seen.
 void Bot::MarkSeenPlaces(Vector3 from) {
     const Vector3 eye = from + Vector3{0, 1.0f, 0};
-    const uint32_t walls = Layers::Mask({"Default"});
+    const PhysicsQueryBatch sightLines(physics);
     for (size_t i = 0; i < waypoints.size(); ++i) {
         if (visited[i]) continue;
         const Vector3 to = waypoints[i] + Vector3{0, 1.0f, 0} - eye;
         const float distance = to.Magnitude();
         if (distance > PlaceSeenWithin || std::fabs(to.y) > 1.0f) continue;
-        if (distance < 1e-3f || !physics.Raycast(eye, to / distance, distance, walls, QueryTriggers::Ignore)) visited[i] = true;
+        if (distance < 1e-3f || !physics.Raycast(eye, to / distance, distance, wallLayers, QueryTriggers::Ignore)) visited[i] = true;
     }
 }
 
@@ -540,7 +542,9 @@ bool Bot::Press(Handle<Button>& button, const char* name) {
         if (object) button = Handle<Button>(object->GetComponent<Button>());
     }
     Button* it = button.Get();
-    return it && it->gameObject().activeInHierarchy() && it->interactable && it->Click();
+    const bool pressed = it && it->gameObject().activeInHierarchy() && it->interactable && it->Click();
+    if (pressed && pressObserver) pressObserver(name);
+    return pressed;
 }
 
 // The eyes held, as the eye button's count shows them.

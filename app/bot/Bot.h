@@ -14,6 +14,7 @@
 #include "bot/PortalCaution.h"
 #include "bot/PumpkinHunt.h"
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string_view>
@@ -57,6 +58,13 @@ public:
     // One frame of playing, before the engine steps.
     void Step(float deltaTime);
     const BotReport& Report() const { return report; }
+    // Told the name of every HUD button the bot pressed (clicks that go round the input,
+    // which a run's recorder keeps beside it).
+    using PressObserver = std::function<void(const char* name)>;
+    void SetPressObserver(PressObserver observer) {
+        meat.SetPressObserver(observer);
+        pressObserver = std::move(observer);
+    }
 
 private:
     enum class Goal { Explore, Pickup, Exit, Flee, Monster, Wait };
@@ -114,6 +122,8 @@ private:
     std::vector<Handle<GameObject>> monsters;  // every monster of the level (two with Double)
     std::vector<Vector3> others;               // where the other monsters it perceives stand
     Handle<GameObject> exitDoor;
+    uint32_t sightLayers = 0; // what hides a thing from its eyes
+    uint32_t wallLayers = 0;  // the walls alone
     Handle<Button> eyeButton, sprintButton, sprintWatch, reviveWatch, reviveCancel, moreEyesWatch, offlineClose;
     Handle<Text> eyesCount, sprintCounter;
     std::vector<Handle<GameObject>> seenPickups; // bags and eyes spotted and not yet taken
@@ -147,6 +157,7 @@ private:
     bool caught = false;
     bool sprintReady = true;   // a sprint waits for the next press
     bool sprintOfferOpen = false;
+    PressObserver pressObserver;
 };
 
 } // namespace ng

@@ -42,6 +42,7 @@ bool MeatTactics::Throw() {
     Button* it = button.Get();
     if (!it || !it->gameObject().activeInHierarchy() || !it->interactable || !it->Click()) return false;
     sinceThrow = 0;
+    if (pressObserver) pressObserver("MeatButton");
     Log::Trace("bot", "meat thrown");
     return true;
 }

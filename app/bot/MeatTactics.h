@@ -34,6 +34,8 @@ public:
     bool DogEating() const { return dogEating; }
     // Throws a piece when the situation calls for it; `turnTowards` turns the view a step.
     void Step(float deltaTime, const Situation& now, const std::function<void(Vector3)>& turnTowards);
+    // Told "MeatButton" at every throw (a click round the input, which a recorder keeps).
+    void SetPressObserver(std::function<void(const char*)> observer) { pressObserver = std::move(observer); }
 
 private:
     int Held() const;
@@ -43,6 +45,7 @@ private:
     Handle<Text> count;
     float sinceThrow = 1e9f;
     bool dogEating = false;
+    std::function<void(const char*)> pressObserver;
 };
 
 } // namespace ng

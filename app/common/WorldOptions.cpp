@@ -10,25 +10,22 @@ const char* WorldUsage() {
            "  --offline, --online  the internet is out of reach, or reachable, whatever the machine says\n";
 }
 
-bool ParseWorldOption(const std::vector<std::string>& args, size_t& i, WorldOptions& options, std::string& error) {
-    const std::string& arg = args[i];
-    if (arg == "--offline" || arg == "--online") {
-        options.online = arg == "--online";
+bool ParseWorldOption(CommandLine& line, WorldOptions& options) {
+    if (line.Is("--offline") || line.Is("--online")) {
+        options.online = line.Is("--online");
         return true;
     }
-    if (arg != "--today" && arg != "--clock") return false;
-    if (i + 1 >= args.size()) {
-        error = arg + " needs a value";
+    const bool today = line.Is("--today");
+    if (!today && !line.Is("--clock")) return false;
+    const std::string* text = line.Value();
+    if (!text) return true;
+    if (today) {
+        options.today = CivilDate::FromIso(*text);
+        if (!options.today) line.Refuse("a date as YYYY-MM-DD", *text);
         return true;
     }
-    const std::string& text = args[++i];
-    if (arg == "--today") {
-        options.today = CivilDate::FromIso(text);
-        if (!options.today) error = "--today needs a date as YYYY-MM-DD, not \"" + text + "\"";
-        return true;
-    }
-    options.clock = GameClock::ParseClockSetting(text);
-    if (!options.clock) error = "--clock needs a time as YYYY-MM-DDTHH:MM[:SS], not \"" + text + "\"";
+    options.clock = GameClock::ParseClockSetting(*text);
+    if (!options.clock) line.Refuse("a time as YYYY-MM-DDTHH:MM[:SS]", *text);
     return true;
 }
 

@@ -3,6 +3,7 @@
 // it is (so a series of runs can walk a player through days) and whether the internet can
 // be reached. Applied once at start-up, before anything reads the clock or the network.
 
+#include "app/common/CommandLine.h"
 #include "engine/platform/GameClock.h"
 
 #include <chrono>
@@ -18,9 +19,9 @@ struct WorldOptions {
     std::optional<bool> online;                                  // none: ask the system
 };
 
-// If args[i] is one of --today DATE, --clock TIME, --offline or --online, consumes it (and
-// its value, moving i on) and returns true; a bad value fills `error` and returns true too.
-bool ParseWorldOption(const std::vector<std::string>& args, size_t& i, WorldOptions& options, std::string& error);
+// If the option at hand is one of --today DATE, --clock TIME, --offline or --online, takes
+// it (and its value) and returns true; a bad value is refused on `line` and true returned too.
+bool ParseWorldOption(CommandLine& line, WorldOptions& options);
 // The usage lines of those options.
 const char* WorldUsage();
 void ApplyWorldOptions(const WorldOptions& options);

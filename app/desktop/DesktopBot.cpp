@@ -23,6 +23,7 @@ void DesktopBot::Step(float deltaTime) {
     if (!bot && inLevel) {
         controls.HandToBot();
         bot.emplace(mode, ReviveChoice::Watch, *controls.Bot(), services.navMesh(), PhysicsWorld::Current());
+        bot->SetPressObserver(pressObserver);
         bot->Begin(PlacesToLook(*level, services.navMesh()));
     }
     if (!bot) return;

@@ -25,6 +25,8 @@ public:
 
     // One frame of play before the engine steps.
     void Step(float deltaTime);
+    // Hears of the HUD buttons the bot presses (a recorder of the run).
+    void SetPressObserver(Bot::PressObserver observer) { pressObserver = std::move(observer); }
 
 private:
     GameServices& services;
@@ -34,6 +36,7 @@ private:
     std::shared_ptr<const LoadedLevel> level;
     std::optional<Bot> bot;
     bool done = false;
+    Bot::PressObserver pressObserver;
 };
 
 } // namespace ng::desktop

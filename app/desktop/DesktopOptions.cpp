@@ -1,37 +1,31 @@
 #include "desktop/DesktopOptions.h"
 
+#include "app/common/CommandLine.h"
+#include "app/common/CommandLineLimits.h"
 #include "bot/Bot.h"
+#include "game/scenes/LevelLimits.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace ng::desktop {
 
 namespace {
 
-bool ParseWhole(std::string_view text, int& out) {
-    const auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return status == std::errc() && end == text.data() + text.size();
-}
+namespace limits = CommandLineLimits;
 
-// "WxH", both at least one pixel.
-bool ParseSize(const std::string& text, int& width, int& height) {
-    const size_t cross = text.find('x');
-    if (cross == std::string::npos) return false;
-    int w = 0, h = 0;
-    if (!ParseWhole(std::string_view(text).substr(0, cross), w) || !ParseWhole(std::string_view(text).substr(cross + 1), h)) return false;
-    if (w < 1 || h < 1) return false;
-    width = w;
-    height = h;
+// "WxH", both from one point to the largest window.
+bool ParseSize(std::string_view text, int& width, int& height) {
+    int64_t w = 0, h = 0;
+    if (!ParsePair(text, 'x', 1, limits::MaxWindowSide, w, h)) return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
     return true;
 }
 
-// "X,Y", two whole numbers of at least 0.
+// "X,Y", a point of the largest window.
 bool ParsePoint(std::string_view text) {
-    const size_t comma = text.find(',');
-    int x = 0, y = 0;
-    return comma != std::string_view::npos && ParseWhole(text.substr(0, comma), x) && ParseWhole(text.substr(comma + 1), y) && x >= 0 &&
-           y >= 0;
+    int64_t x = 0, y = 0;
+    return ParsePair(text, ',', 0, limits::MaxWindowSide, x, y);
 }
 
 constexpr std::string_view PadButtons[] = {"a", "b", "x", "y", "start", "back", "up", "down", "left", "right"};
@@ -65,7 +59,10 @@ bool ParseAct(const std::string& text, DesktopAct& act) {
         if (act.scene.empty()) return false;
         when = when.substr(plus + 1);
     }
-    return ParseWhole(when, act.frame) && act.frame >= 0;
+    int64_t frame = 0;
+    if (!ParseWholeNumber(when, 0, limits::MaxFrames, frame)) return false;
+    act.frame = static_cast<int>(frame);
+    return true;
 }
 
 } // namespace
@@ -92,100 +89,111 @@ const std::string& DesktopUsage() {
            "                       start that run through the loading screen, as the menu would\n"
            "                       (exit code 3 when the menu would refuse it)\n"
            "  --bot MODE           watch a bot play the level: careful, reckless or idle\n"
-           "  --seed N             the run's random seed (default 1)\n"
+           "  --seed N             the run's random seed, 0 to 4294967295 (default 1)\n"
+           "  --record FILE        record the first level run played (its seed, choices and every frame's\n"
+           "                       input) to FILE; nightglass-sim --replay FILE plays it back\n"
            "  --trace NAME         log the state changes and messages of the named object (bot, Daruro...)\n"
            "  --data-dir DIR       where preferences and saves are kept\n"
            "  --font FILE          the TTF font of the interface's text (or NIGHTGLASS_FONT)\n"
            "  --ui-text FILE       after the last frame, write every text it showed to FILE, one per line\n"
            "  --no-hud             draw the 3D views without the interface\n"
+           "  --walk COLUMN,ROW    walk the player to that cell of the level (after the ones before; may be\n"
+           "                       given again), by the bot's input, then stand: a fixed way for timing\n"
+           "  --quality NAME       the picture's quality for this run: low, medium or high, each at its own\n"
+           "                       render scale (50, 75, 100 %) unless --render-scale says otherwise (not stored)\n"
+           "  --render-scale F     the 3D view's share of the window for this run, 0.5 to 1 (not stored)\n"
            ) + WorldUsage() + "  --help, --version\n";
     return usage;
 }
 
 std::optional<DesktopOptions> ParseDesktopOptions(const std::vector<std::string>& args, std::string& error) {
     DesktopOptions options;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        const auto value = [&]() -> const std::string* {
-            if (i + 1 >= args.size()) {
-                error = arg + " needs a value";
-                return nullptr;
-            }
-            return &args[++i];
-        };
-        if (ParseWorldOption(args, i, options.world, error)) {
-            if (!error.empty()) return std::nullopt;
-        } else if (arg == "--windowed" || arg == "--fullscreen") {
-            options.windowed = arg == "--windowed";
+    CommandLine line(args);
+    while (line.Next()) {
+        if (ParseWorldOption(line, options.world)) continue;
+        if (line.Is("--windowed") || line.Is("--fullscreen")) {
+            options.windowed = line.Is("--windowed");
             options.displayGiven = true;
-        } else if (arg == "--level" || arg == "--enemy" || arg == "--mode" || arg == "--difficulty") {
-            const std::string* text = value();
-            if (!text) return std::nullopt;
-            (arg == "--level" ? options.level : arg == "--enemy" ? options.enemy : arg == "--mode" ? options.mode : options.difficulty) = *text;
-        } else if (arg == "--no-hud") {
+        } else if (line.Is("--level") || line.Is("--enemy") || line.Is("--mode") || line.Is("--difficulty")) {
+            const std::string* text = line.Text("a name");
+            if (!text) break;
+            (line.Is("--level") ? options.level : line.Is("--enemy") ? options.enemy : line.Is("--mode") ? options.mode : options.difficulty) = *text;
+        } else if (line.Is("--no-hud")) {
             options.hud = false;
-        } else if (arg == "--stats") {
+        } else if (line.Is("--stats")) {
             options.stats = true;
-        } else if (arg == "--help" || arg == "-h") {
+        } else if (line.Is("--help") || line.Is("-h")) {
             options.help = true;
-        } else if (arg == "--version") {
+        } else if (line.Is("--version")) {
             options.version = true;
-        } else if (arg == "--trace") {
-            const std::string* text = value();
-            if (!text) return std::nullopt;
-            options.trace.push_back(*text);
-        } else if (arg == "--scene" || arg == "--screenshot" || arg == "--data-dir" || arg == "--font" || arg == "--ui-text") {
-            const std::string* text = value();
-            if (!text) return std::nullopt;
-            options.sceneGiven = options.sceneGiven || arg == "--scene";
-            (arg == "--scene"        ? options.scene
-             : arg == "--screenshot" ? options.screenshot
-             : arg == "--font"       ? options.font
-             : arg == "--ui-text"    ? options.uiText
-                                     : options.dataDir) = *text;
-        } else if (arg == "--act") {
-            const std::string* text = value();
-            if (!text) return std::nullopt;
+        } else if (line.Is("--trace")) {
+            if (const std::string* text = line.Text("an object's name")) options.trace.push_back(*text);
+        } else if (line.Is("--scene") || line.Is("--screenshot") || line.Is("--data-dir") || line.Is("--font") || line.Is("--ui-text")) {
+            const std::string* text = line.Text(line.Is("--scene") ? "a scene's name" : line.Is("--data-dir") ? "a folder" : "a file");
+            if (!text) break;
+            options.sceneGiven = options.sceneGiven || line.Is("--scene");
+            (line.Is("--scene")        ? options.scene
+             : line.Is("--screenshot") ? options.screenshot
+             : line.Is("--font")       ? options.font
+             : line.Is("--ui-text")    ? options.uiText
+                                       : options.dataDir) = *text;
+        } else if (line.Is("--act")) {
+            const std::string* text = line.Value();
+            if (!text) break;
             DesktopAct act;
             if (!ParseAct(*text, act)) {
-                error = "--act wants eye@FRAME, catch@FRAME, portal@FRAME, unfocus@FRAME, escape@FRAME, size:WxH@FRAME, fullscreen@FRAME, windowed@FRAME, move:X,Y@FRAME, click:X,Y@FRAME, key:NAME@FRAME, "
-                        "pad:BUTTON@FRAME, options@FRAME or quit@FRAME (FRAME may be SCENE+N), not \"" + *text + "\"";
-                return std::nullopt;
+                line.Refuse("eye@FRAME, catch@FRAME, portal@FRAME, unfocus@FRAME, escape@FRAME, size:WxH@FRAME, fullscreen@FRAME, windowed@FRAME, move:X,Y@FRAME, click:X,Y@FRAME, key:NAME@FRAME, "
+                            "pad:BUTTON@FRAME, options@FRAME or quit@FRAME (FRAME may be SCENE+N, N up to " + std::to_string(limits::MaxFrames) + ")",
+                            *text);
+                break;
             }
             options.acts.push_back(act);
-        } else if (arg == "--bot") {
-            const std::string* text = value();
-            if (!text) return std::nullopt;
-            if (!BotModeNamed(*text)) {
-                error = "--bot wants careful, reckless or idle, not \"" + *text + "\"";
-                return std::nullopt;
+        } else if (line.Is("--bot")) {
+            const std::string* text = line.Value();
+            if (text && BotModeNamed(*text)) options.bot = *text;
+            else if (text) line.Refuse("careful, reckless or idle", *text);
+        } else if (line.Is("--seed")) {
+            if (const auto seed = line.Whole(0, limits::MaxSeed)) options.seed = static_cast<uint32_t>(*seed);
+        } else if (line.Is("--record")) {
+            if (const std::string* text = line.Text("a file")) options.record = *text;
+        } else if (line.Is("--size")) {
+            const std::string* text = line.Value();
+            if (text && !ParseSize(*text, options.width, options.height)) {
+                line.Refuse("WxH, such as 1280x720, each side from 1 to " + std::to_string(limits::MaxWindowSide), *text);
             }
-            options.bot = *text;
-        } else if (arg == "--seed") {
-            const std::string* text = value();
-            if (!text) return std::nullopt;
-            if (!ParseWhole(*text, options.seed)) {
-                error = "--seed wants a whole number, not \"" + *text + "\"";
-                return std::nullopt;
+        } else if (line.Is("--walk")) {
+            const std::string* text = line.Value();
+            int64_t column = 0, row = 0;
+            if (text && ParsePair(*text, ',', 0, LevelLimits::MaxColumns - 1, column, row)) {
+                options.walk.emplace_back(static_cast<int>(column), static_cast<int>(row));
+            } else if (text) {
+                line.Refuse("COLUMN,ROW, a cell of the level", *text);
             }
-        } else if (arg == "--size") {
-            const std::string* text = value();
-            if (!text) return std::nullopt;
-            if (!ParseSize(*text, options.width, options.height)) {
-                error = "--size wants WxH, such as 1280x720, not \"" + *text + "\"";
-                return std::nullopt;
+        } else if (line.Is("--quality")) {
+            if (const std::string* name = line.OneOf({"low", "medium", "high"})) options.quality = QualityPresetNamed(*name);
+        } else if (line.Is("--render-scale")) {
+            if (const auto scale = line.Number(RenderQuality::LowestScale, RenderQuality::HighestScale)) {
+                options.renderScale = static_cast<float>(*scale);
             }
-        } else if (arg == "--frames") {
-            const std::string* text = value();
-            if (!text) return std::nullopt;
-            if (!ParseWhole(*text, options.frames) || options.frames < 1) {
-                error = "--frames wants a whole number of at least 1, not \"" + *text + "\"";
-                return std::nullopt;
-            }
+        } else if (line.Is("--frames")) {
+            if (const auto frames = line.Whole(1, limits::MaxFrames)) options.frames = static_cast<int>(*frames);
         } else {
-            error = "unknown argument \"" + arg + "\"";
-            return std::nullopt;
+            line.Unknown();
         }
+    }
+    if (!line.Failed() && !options.bot.empty() && !options.walk.empty()) line.Fail("--walk and --bot both want the controls: give one");
+    // A recording keeps what the controls hand the game; an act that reaches into the game
+    // round them would not be there when the run is played back.
+    for (const DesktopAct& act : options.acts) {
+        const bool roundTheInput = act.name == "eye" || act.name == "catch" || act.name == "portal" || act.name == "unfocus" ||
+                                   act.name == "escape" || act.name == "options";
+        if (!line.Failed() && !options.record.empty() && roundTheInput) {
+            line.Fail("--record keeps the input only: the act \"" + act.name + "\" reaches into the game and would not play back");
+        }
+    }
+    if (line.Failed()) {
+        error = line.error;
+        return std::nullopt;
     }
     if (!options.screenshot.empty() && options.frames == 0) options.frames = 1;
     // A bot plays a level: without a scene of its own it plays the Mansion, not the start screen.

@@ -2,7 +2,9 @@
 // Command line of the desktop game.
 
 #include "app/common/WorldOptions.h"
+#include "engine/render/RenderQuality.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,10 +40,14 @@ struct DesktopOptions {
     std::string font;         // the TTF the interface's text uses; empty: DejaVu Sans where Debian keeps it
     std::string uiText;       // a file to write every text of the last frame to, one per line; empty: none
     bool hud = true;          // false: the 3D views only, no interface drawn
+    std::optional<QualityPreset> quality; // over the stored quality option for this run, with its scale
+    std::optional<float> renderScale;     // over the stored render scale for this run, 0.5..1
     bool stats = false;       // print the frame times at the end
     std::vector<DesktopAct> acts;
     std::string bot;          // a bot plays the level instead of the player: careful, reckless or idle
-    int seed = 1;             // the random seed of the run
+    std::vector<std::pair<int, int>> walk; // cells (column, row) the player walks to in turn, none: no walk
+    uint32_t seed = 1;        // the random seed of the run
+    std::string record;       // a file the first level run is recorded to, for nightglass-sim --replay
     std::vector<std::string> trace; // objects whose state changes and messages are logged
     WorldOptions world;       // the day, the time and the network (the machine's unless set)
     // A run started from the command line by the menu's rules, through "Loading"; empty

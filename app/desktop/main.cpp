@@ -2,11 +2,15 @@
 // the chosen scene (the start screen by default) on the real clock until the window is
 // closed or the game quits. With
 // --frames it runs that many fixed 1/60 s frames instead, and with --screenshot it then
-// saves what the last one drew.
+// saves what the last one drew. With --record it keeps the first level run in a file
+// that nightglass-sim --replay plays back: the frames as they were stepped, real-clock
+// lengths and all, with their input.
 
 #include "app/common/GameServices.h"
+#include "app/common/RunRecorder.h"
 #include "desktop/DesktopActs.h"
 #include "desktop/DesktopBot.h"
+#include "desktop/DesktopWalk.h"
 #include "desktop/DesktopCaptures.h"
 #include "desktop/DesktopControls.h"
 #include "desktop/DesktopOptions.h"
@@ -27,6 +31,7 @@
 #include "game/frontend/DisplayOptions.h"
 #include "game/frontend/MenuChoice.h"
 #include "game/frontend/MyScenes.h"
+#include "game/frontend/RenderOptions.h"
 #include "game/scenes/Screens.h"
 
 #include <epoxy/gl.h>
@@ -36,7 +41,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -102,7 +106,8 @@ int Run(const desktop::DesktopOptions& options, const std::string& fontPath) {
     }
     // Keyboard, mouse, gamepad and touch come from the window's events; a bot's input
     // stands in for them while it plays.
-    const bool botPlays = !options.bot.empty();
+    // A fixed walk plays through the bot's input too.
+    const bool botPlays = !options.bot.empty() || !options.walk.empty();
     auto controlsOwned = std::make_unique<desktop::DesktopControls>(std::make_unique<SdlInput>(window.PointWidth(), window.PointHeight()),
                                                                      botPlays ? std::make_unique<ScriptedInput>() : nullptr);
     desktop::DesktopControls& controls = *controlsOwned;
@@ -110,12 +115,23 @@ int Run(const desktop::DesktopOptions& options, const std::string& fontPath) {
     playerInput.SetDrawableSize(window.PixelWidth(), window.PixelHeight());
     InputEvents eventListener(playerInput);
     Random::Seed(static_cast<uint32_t>(options.seed));
+    // A recording stands between the controls and the game and keeps what they hand over.
+    std::unique_ptr<InputBackend> backend = std::move(controlsOwned);
+    RunRecorder* recorder = nullptr;
+    if (!options.record.empty()) {
+        auto recording = std::make_unique<RunRecorder>(std::move(backend), options.record, options.seed);
+        recorder = recording.get();
+        backend = std::move(recording);
+    }
 
-    GameServices services(AudioBackendKind::OpenAL, std::move(controlsOwned));
+    GameServices services(AudioBackendKind::OpenAL, std::move(backend));
+    if (recorder) recorder->Attach(services.scenes(), services.levels());
     // Leaving the window pauses the run, as going to the background does on a phone; not
     // while a bot plays, which the player only watches.
-    playerInput.SetFocusListener([&services, &controls](bool focused) {
-        if (!controls.BotPlays()) services.engine().SendApplicationFocus(focused);
+    playerInput.SetFocusListener([&services, &controls, recorder](bool focused) {
+        if (controls.BotPlays()) return;
+        services.engine().SendApplicationFocus(focused);
+        if (recorder) recorder->NoteFocus(focused);
     });
     // The options' fullscreen and vsync switches, carried out at once; the layout follows
     // the new size from the next frame on.
@@ -135,10 +151,23 @@ int Run(const desktop::DesktopOptions& options, const std::string& fontPath) {
         std::fprintf(stderr, "nightglass: no scene named \"%s\"\n", firstScene.c_str());
         return 2;
     }
+    // A bot or a walk plays the chosen level unattended: when its file was refused (the log
+    // says why) there is nothing to play and no one to press on from the loading screen.
+    if (botPlays && runChosen && !services.scenes().HasScene(ToString(GameSession::level))) {
+        std::fprintf(stderr, "nightglass: no level named \"%.*s\" to play\n", static_cast<int>(ToString(GameSession::level).size()),
+                     ToString(GameSession::level).data());
+        return 2;
+    }
     std::optional<desktop::DesktopBot> bot;
-    if (botPlays) {
+    std::optional<desktop::DesktopWalk> walk;
+    if (!options.walk.empty()) {
+        std::vector<desktop::WalkCell> cells;
+        for (const auto& [column, row] : options.walk) cells.push_back({column, row});
+        walk.emplace(services, controls, std::move(cells), runChosen ? std::string(ToString(GameSession::level)) : options.scene);
+    } else if (botPlays) {
         const std::string botLevel = runChosen ? std::string(ToString(GameSession::level)) : options.scene;
         bot.emplace(services, controls, BotModeNamed(options.bot).value_or(BotMode::Idle), botLevel);
+        if (recorder) bot->SetPressObserver([recorder](const char* name) { recorder->NotePress(name); });
     }
     desktop::DesktopActs acts(options.acts, window.Handle());
     services.scenes().LoadSceneNow(firstScene);
@@ -161,6 +190,7 @@ int Run(const desktop::DesktopOptions& options, const std::string& fontPath) {
         window.KeepAwake(Application::GetNeverSleep());
         acts.Run(frames, services.engine());
         if (bot) bot->Step(static_cast<float>(step));
+        if (walk) walk->Step(static_cast<float>(step));
         services.engine().Step(step);
         ++frames;
         const bool lastFrame = (fixedFrames && frames >= options.frames) || acts.QuitDue();
@@ -190,7 +220,7 @@ int Run(const desktop::DesktopOptions& options, const std::string& fontPath) {
                     drawn.drawCalls, drawn.views, drawn.sectionDraws, drawn.depthDraws, window.PixelWidth(), window.PixelHeight(),
                     UsableCores(), driver ? driver : "unknown renderer");
     }
-    return 0;
+    return recorder && recorder->Failed() ? 1 : 0; // the log said why
 }
 
 } // namespace
@@ -199,7 +229,7 @@ int main(int argc, char** argv) {
     std::string error;
     const auto options = desktop::ParseDesktopOptions(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) {
-        std::fprintf(stderr, "nightglass: %s\n%s", error.c_str(), desktop::DesktopUsage().c_str());
+        std::fprintf(stderr, "nightglass: %s (--help lists the options)\n", error.c_str());
         return 2;
     }
     if (options->help) {
@@ -212,10 +242,12 @@ int main(int argc, char** argv) {
     }
     if (!options->dataDir.empty()) DataFolder::SetOverride(options->dataDir);
     ApplyWorldOptions(options->world);
+    RenderOptions::Override(options->quality, options->renderScale);
     Application::SetPlatform(RuntimePlatform::Desktop);
-    // Without a font the HUD would have no counter and no labels: refuse before opening a window.
+    // A font that cannot serve is reported and the default one stands in for it; without
+    // either the HUD would have no counter and no labels: refuse before opening a window.
     const std::string fontPath = FontPath(*options);
-    if (std::error_code ignored; !std::filesystem::is_regular_file(fontPath, ignored)) {
+    if (!Font::Load(fontPath).HasOutlines()) {
         std::fprintf(stderr, "nightglass: no font at %s; set one with --font FILE or NIGHTGLASS_FONT, or install fonts-dejavu-core\n",
                      fontPath.c_str());
         return 2;

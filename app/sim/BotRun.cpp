@@ -24,11 +24,12 @@ bool KeepGoing(GameServices& services, const SimOptions& options, int64_t frames
 }
 
 RunFigures PlayWithBot(GameServices& services, const LoadedLevel& level, ScriptedInput& input, const SimOptions& options,
-                       const std::string& levelScene, nlohmann::ordered_json& result) {
+                       const std::string& levelScene, nlohmann::ordered_json& result, const std::function<void(const char*)>& onPress) {
     const BotMode mode = BotModeNamed(options.bot).value_or(BotMode::Idle);
     const bool withDog = GameSession::enemy == Enemy::Dog; // the session is the next scene's once the level is left
     Bot bot(mode, options.revive == "cancel" ? ReviveChoice::Cancel : ReviveChoice::Watch, input, services.navMesh(),
             PhysicsWorld::Current());
+    bot.SetPressObserver(onPress);
     bot.Begin(PlacesToLook(level, services.navMesh()));
     int bagsToCollect = 0;
     // What the endless counter on the HUD shows; it is gone with the level.

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace ng {
@@ -31,7 +32,9 @@ bool KeepGoing(GameServices& services, const SimOptions& options, int64_t frames
 
 // The bot of `options` plays `level` (the active scene, named `levelScene`); the bot's
 // report and the run's figures go into `result`.
+// `onPress` hears of the HUD buttons the bot presses (a recorder of the run).
 RunFigures PlayWithBot(GameServices& services, const LoadedLevel& level, ScriptedInput& input, const SimOptions& options,
-                       const std::string& levelScene, nlohmann::ordered_json& result);
+                       const std::string& levelScene, nlohmann::ordered_json& result,
+                       const std::function<void(const char*)>& onPress = {});
 
 } // namespace ng::sim

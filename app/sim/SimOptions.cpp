@@ -1,35 +1,23 @@
 #include "sim/SimOptions.h"
 
+#include "app/common/CommandLine.h"
+#include "app/common/CommandLineLimits.h"
 #include "bot/Bot.h"
 #include "sim/Flows.h"
 
-#include <charconv>
+#include <cmath>
 
 namespace ng::sim {
 
 namespace {
 
-bool ParseNumber(const std::string& text, double& out) {
-    try {
-        size_t used = 0;
-        out = std::stod(text, &used);
-        return used == text.size();
-    } catch (...) {
-        return false;
-    }
-}
-
-template <typename T>
-bool ParseWhole(const std::string& text, T& out) {
-    const auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return status == std::errc() && end == text.data() + text.size();
-}
-
+// A value that names one of the game's enumerations (a difficulty, a monster, a mode).
 template <typename E>
-bool ParseName(const std::string& text, E& out) {
-    const auto value = Parse<E>(text);
-    if (value) out = *value;
-    return value.has_value();
+void ReadName(CommandLine& line, E& out, std::string_view wants) {
+    const std::string* text = line.Value();
+    if (!text) return;
+    if (const auto value = Parse<E>(*text)) out = *value;
+    else line.Refuse(wants, *text);
 }
 
 } // namespace
@@ -40,10 +28,10 @@ const std::string& SimUsage() {
            "  --difficulty NAME    Casual, Easy, Normal, Hard or Nightmare (default Normal)\n"
            "  --enemy NAME         the monster (default Daruro)\n"
            "  --mode NAME          STANDARD, ENDLESS, HALLOWEEN or PIXEL (default STANDARD)\n"
-           "  --seed N             random seed (default 1)\n"
-           "  --frames N           frames to run at most\n"
-           "  --max-seconds S      game seconds to run at most (default 120, or 1800 with a bot)\n"
-           "  --step S             fixed frame time in seconds (default 1/60)\n"
+           "  --seed N             random seed, 0 to 4294967295 (default 1)\n"
+           "  --frames N           frames to run at most (up to 100000000)\n"
+           "  --max-seconds S      game seconds to run at most, up to 86400 (default 120, or 1800 with a bot)\n"
+           "  --step S             fixed frame time in seconds, 0.0001 to 1 (default 1/60)\n"
            "  --no-walk            the player stands still instead of touring the level\n"
            "  --bot MODE           a bot plays the run: careful, reckless or idle\n"
            "  --revive CHOICE      what the bot does when offered a revive: watch or cancel (default watch)\n"
@@ -56,6 +44,11 @@ const std::string& SimUsage() {
            "                       starts from an empty data folder of its own\n"
            "  --menu-choice LIST   the run by the menu's rules, e.g. level=Mansion,enemy=Charlie,mode=STANDARD,\n"
            "                       difficulty=Hard (any of them); a locked or unknown choice exits 3\n"
+           "  --record FILE        record the level run (its seed, choices and every frame's input) to FILE\n"
+           "  --replay FILE        play back a run recorded by this build (nightglass or nightglass-sim\n"
+           "                       --record) to the same outcome: the file's level, monster, mode, seed and\n"
+           "                       frames count. A damaged file or one of another build exits 4. Without\n"
+           "                       --data-dir it starts from an empty data folder of its own\n"
            "  --validate NAME      check a level and exit (0 when it is sound)\n"
            "  --data-dir DIR       where preferences and logs are kept\n"
            "  --trace NAME         log the state changes of the named object\n"
@@ -64,78 +57,74 @@ const std::string& SimUsage() {
 }
 
 std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, std::string& error) {
+    namespace limits = CommandLineLimits;
     SimOptions options;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        std::string text;
-        auto value = [&]() {
-            if (i + 1 >= args.size()) {
-                error = arg + " needs a value";
-                return false;
-            }
-            text = args[++i];
-            return true;
-        };
-        auto bad = [&](const char* what) {
-            error = arg + " needs " + what + ", not \"" + text + "\"";
-            return std::nullopt;
-        };
-        if (ParseWorldOption(args, i, options.world, error)) {
-            if (!error.empty()) return std::nullopt;
-        } else if (arg == "--help" || arg == "-h") {
+    CommandLine line(args);
+    while (line.Next()) {
+        if (ParseWorldOption(line, options.world)) continue;
+        if (line.Is("--help") || line.Is("-h")) {
             options.help = true;
-        } else if (arg == "--version") {
+        } else if (line.Is("--version")) {
             options.version = true;
-        } else if (arg == "--menu") {
+        } else if (line.Is("--menu")) {
             options.menu = true;
-        } else if (arg == "--no-walk") {
+        } else if (line.Is("--no-walk")) {
             options.walk = false;
-        } else if (arg == "--flow") {
-            if (!value()) return std::nullopt;
-            if (!FlowNamed(text)) return bad("first-start, menu-to-win or menu-to-over");
-            options.flow = text;
-        } else if (arg == "--menu-choice") {
-            if (!value()) return std::nullopt;
-            options.menuChoice = text;
-        } else if (arg == "--level" || arg == "--validate" || arg == "--data-dir" || arg == "--trace" || arg == "--buy") {
-            if (!value()) return std::nullopt;
-            if (arg == "--buy") options.buy = text;
-            if (arg == "--level") options.level = text;
-            if (arg == "--validate") options.validate = text;
-            if (arg == "--data-dir") options.dataDir = text;
-            if (arg == "--trace") options.trace.push_back(text);
-        } else if (arg == "--bot") {
-            if (!value()) return std::nullopt;
-            if (!BotModeNamed(text)) return bad("careful, reckless or idle");
-            options.bot = text;
-        } else if (arg == "--revive") {
-            if (!value()) return std::nullopt;
-            if (text != "watch" && text != "cancel") return bad("watch or cancel");
-            options.revive = text;
-        } else if (arg == "--difficulty") {
-            if (!value()) return std::nullopt;
-            if (!ParseName(text, options.difficulty)) return bad("a difficulty");
-        } else if (arg == "--enemy") {
-            if (!value()) return std::nullopt;
-            if (!ParseName(text, options.enemy)) return bad("a monster name");
-        } else if (arg == "--mode") {
-            if (!value()) return std::nullopt;
-            if (!ParseName(text, options.mode)) return bad("a mode");
-        } else if (arg == "--max-seconds" || arg == "--step") {
-            double number = 0;
-            if (!value()) return std::nullopt;
-            if (!ParseNumber(text, number) || number <= 0) return bad("a positive number");
-            (arg == "--step" ? options.step : options.maxSeconds) = number;
-        } else if (arg == "--frames") {
-            if (!value()) return std::nullopt;
-            if (!ParseWhole(text, options.frames) || options.frames <= 0) return bad("a positive whole number");
-        } else if (arg == "--seed") {
-            if (!value()) return std::nullopt;
-            if (!ParseWhole(text, options.seed)) return bad("a whole number");
+        } else if (line.Is("--flow")) {
+            if (const std::string* text = line.Value()) {
+                if (FlowNamed(*text)) options.flow = *text;
+                else line.Refuse("first-start, menu-to-win or menu-to-over", *text);
+            }
+        } else if (line.Is("--menu-choice")) {
+            if (const std::string* text = line.Text("a list such as level=Mansion,enemy=Charlie")) options.menuChoice = *text;
+        } else if (line.Is("--level") || line.Is("--validate")) {
+            if (const std::string* text = line.Text("a level's name")) (line.Is("--level") ? options.level : options.validate) = *text;
+        } else if (line.Is("--record") || line.Is("--replay")) {
+            if (const std::string* text = line.Text("a file")) (line.Is("--record") ? options.record : options.replay) = *text;
+        } else if (line.Is("--data-dir")) {
+            if (const std::string* text = line.Text("a folder")) options.dataDir = *text;
+        } else if (line.Is("--trace")) {
+            if (const std::string* text = line.Text("an object's name")) options.trace.push_back(*text);
+        } else if (line.Is("--buy")) {
+            if (const std::string* text = line.Text("a product's name")) options.buy = *text;
+        } else if (line.Is("--bot")) {
+            if (const std::string* text = line.Value()) {
+                if (BotModeNamed(*text)) options.bot = *text;
+                else line.Refuse("careful, reckless or idle", *text);
+            }
+        } else if (line.Is("--revive")) {
+            if (const std::string* text = line.OneOf({"watch", "cancel"})) options.revive = *text;
+        } else if (line.Is("--difficulty")) {
+            ReadName(line, options.difficulty, "a difficulty");
+        } else if (line.Is("--enemy")) {
+            ReadName(line, options.enemy, "a monster name");
+        } else if (line.Is("--mode")) {
+            ReadName(line, options.mode, "a mode");
+        } else if (line.Is("--step")) {
+            if (const auto step = line.Number(limits::MinStep, limits::MaxStep, "seconds")) options.step = *step;
+        } else if (line.Is("--max-seconds")) {
+            // At least one frame's worth, so that a run plays something.
+            if (const auto seconds = line.Number(limits::MinStep, limits::MaxSeconds, "seconds")) options.maxSeconds = *seconds;
+        } else if (line.Is("--frames")) {
+            if (const auto frames = line.Whole(1, limits::MaxFrames)) options.frames = *frames;
+        } else if (line.Is("--seed")) {
+            if (const auto seed = line.Whole(0, limits::MaxSeed)) options.seed = static_cast<uint32_t>(*seed);
         } else {
-            error = "unknown argument \"" + arg + "\"";
-            return std::nullopt;
+            line.Unknown();
         }
+    }
+    if (line.Failed()) {
+        error = line.error;
+        return std::nullopt;
+    }
+    if (!options.replay.empty() && (!options.bot.empty() || !options.flow.empty() || !options.menuChoice.empty() || options.menu ||
+                                    !options.buy.empty() || !options.validate.empty() || !options.record.empty())) {
+        error = "--replay plays the recorded run alone; it takes no --bot, --flow, --menu, --menu-choice, --buy, --validate or --record";
+        return std::nullopt;
+    }
+    if (!options.record.empty() && !options.flow.empty()) {
+        error = "--record keeps the run of --bot or the tour; a --flow's run is not recorded";
+        return std::nullopt;
     }
     if (!options.flow.empty() && !options.menuChoice.empty()) {
         error = "--menu-choice plays a run of its own; a --flow chooses its run in the menu";
@@ -145,6 +134,13 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, 
     // Runs are reproducible: the network answers the same whatever the machine's is.
     if (!options.world.online) options.world.online = true;
     if (options.maxSeconds <= 0) options.maxSeconds = options.bot.empty() && options.flow.empty() ? 120.0 : 1800.0;
+    // Each bound may hold on its own and the two together still ask for a run of days.
+    if (const double frames = std::ceil(options.maxSeconds / options.step);
+        options.frames == 0 && frames > static_cast<double>(CommandLineLimits::MaxFrames)) {
+        error = "--max-seconds " + FormatNumber(options.maxSeconds) + " at --step " + FormatNumber(options.step) + " is " +
+                FormatNumber(frames) + " frames; the limit is " + std::to_string(CommandLineLimits::MaxFrames) + " (or give --frames)";
+        return std::nullopt;
+    }
     return options;
 }
 

@@ -30,6 +30,8 @@ struct SimOptions {
     std::string buy;                // a product to buy in the menu's store instead of playing
     std::string flow;               // a walk through the scene chain: first-start, menu-to-win, menu-to-over
     std::string menuChoice;         // "level=Mansion,enemy=Charlie,...": the run, chosen by the menu's rules
+    std::string record;             // a file the level run is recorded to, for a replay
+    std::string replay;             // a recorded run to play back instead of choosing one
     WorldOptions world;             // the day, the time and the network (online unless --offline)
     bool help = false;
     bool version = false;

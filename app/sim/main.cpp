@@ -1,9 +1,13 @@
 // nightglass-sim: loads a level headless at a fixed time step, plays it with a scripted
 // player as fast as the machine allows, and prints one JSON line with what happened.
 // With --validate it checks a level instead and exits 0 when the level is sound; with
-// --flow it walks the scene chain pressing the screens' buttons (sim/Flows.h).
+// --flow it walks the scene chain pressing the screens' buttons (sim/Flows.h); with
+// --replay it plays back a recorded run (sim/Replay.h).
 
 #include "app/common/GameServices.h"
+#include "app/common/ReplayInput.h"
+#include "app/common/RunRecord.h"
+#include "app/common/RunRecorder.h"
 #include "app/common/WorldOptions.h"
 #include "engine/character/FirstPersonController.h"
 #include "engine/core/Log.h"
@@ -17,15 +21,15 @@
 #include "game/frontend/MenuChoice.h"
 #include "game/player/PlayerManager.h"
 #include "game/scenes/LevelCatalog.h"
-#include "game/scenes/LevelNavigation.h"
+#include "game/scenes/LevelCheck.h"
 #include "game/scenes/LevelSceneBuilder.h"
-#include "game/scenes/LevelValidator.h"
 #include "game/scenes/Screens.h"
 #include "game/world/FloorManager.h"
 #include "bot/PathWalker.h"
 #include "sim/BotRun.h"
 #include "sim/Flows.h"
 #include "sim/MenuVisit.h"
+#include "sim/Replay.h"
 #include "sim/ScreenPresser.h"
 #include "sim/SimOptions.h"
 #include "sim/Standing.h"
@@ -52,12 +56,13 @@ int Validate(GameServices& services, const std::string& name) {
         std::fprintf(stderr, "nightglass-sim: no level named \"%s\"\n", name.c_str());
         return 2;
     }
-    const auto built = services.navMesh().Build(level->navigation, LevelNavMeshSettings());
+    const LevelCheck check = CheckLevel(*level, services.navMesh());
+    const NavMeshBuildResult& built = check.navMesh;
     if (!built.ok) {
         std::fprintf(stderr, "%s: the navigation mesh failed to build: %s\n", name.c_str(), built.error.c_str());
         return 1;
     }
-    const LevelReport report = LevelValidator::Check(level->file, level->geometry, services.navMesh());
+    const LevelReport& report = check.report;
     for (const std::string& problem : report.problems) std::fprintf(stderr, "%s: %s\n", level->file.path.c_str(), problem.c_str());
     nlohmann::ordered_json result;
     result["level"] = name;
@@ -166,11 +171,26 @@ private:
     std::string path;
 };
 
+// The end of a run for the JSON line: the scenes after the level pressed on, the standing
+// it left, the run's figures.
+int ReportRun(GameServices& services, ScriptedInput& input, const sim::SimOptions& options, const std::string& levelScene,
+              const sim::Standing& before, double loadMs, const sim::RunFigures& figures, nlohmann::ordered_json& result) {
+    FollowToTheEnd(services, input, options, levelScene, result);
+    sim::ReportStanding(before, sim::Standing::Read(GameSession::difficulty, GameSession::enemy), result);
+    result["frames"] = figures.frames;
+    result["loadMs"] = loadMs;
+    result["navmeshPolygons"] = LevelSceneBuilder::LastBuild().navMesh.polygons;
+    result["navmeshMs"] = LevelSceneBuilder::LastBuild().navMesh.buildMilliseconds;
+    result["framesPerSecond"] = figures.wallMs > 0 ? static_cast<double>(figures.frames) * 1000.0 / figures.wallMs : 0.0;
+    std::cout << result.dump() << std::endl;
+    return 0;
+}
+
 } // namespace
 
 // The run of the command line: its choices (the menu's rules for --menu-choice), the level
 // played by the tour or a bot, followed to its end, and the JSON line.
-int PlayRun(GameServices& services, ScriptedInput& input, const sim::SimOptions& options) {
+int PlayRun(GameServices& services, ScriptedInput& input, const sim::SimOptions& options, RunRecorder* recorder) {
     if (!options.menuChoice.empty()) {
         std::string error;
         const auto choice = MenuChoice::Parse(options.menuChoice, error);
@@ -201,37 +221,82 @@ int PlayRun(GameServices& services, ScriptedInput& input, const sim::SimOptions&
     result["enemy"] = ToString(GameSession::enemy);
     result["mode"] = ToString(GameSession::mode);
     result["seed"] = options.seed;
+    // The bot's presses of HUD buttons go round the input: a recording keeps them beside it.
+    const auto notePress = [recorder](const char* name) {
+        if (recorder) recorder->NotePress(name);
+    };
     const sim::RunFigures figures = options.bot.empty() ? Tour(services, *level, input, options, levelScene, result)
-                                                        : sim::PlayWithBot(services, *level, input, options, levelScene, result);
-    FollowToTheEnd(services, input, options, levelScene, result);
-    sim::ReportStanding(before, sim::Standing::Read(GameSession::difficulty, GameSession::enemy), result);
-    result["frames"] = figures.frames;
-    result["loadMs"] = loadMs;
-    result["navmeshPolygons"] = LevelSceneBuilder::LastBuild().navMesh.polygons;
-    result["navmeshMs"] = LevelSceneBuilder::LastBuild().navMesh.buildMilliseconds;
-    result["framesPerSecond"] = figures.wallMs > 0 ? static_cast<double>(figures.frames) * 1000.0 / figures.wallMs : 0.0;
-    std::cout << result.dump() << std::endl;
-    return 0;
+                                                        : sim::PlayWithBot(services, *level, input, options, levelScene, result, notePress);
+    return ReportRun(services, input, options, levelScene, before, loadMs, figures, result);
+}
+
+// A recorded run played back: the file checked whole before its first frame, the level
+// built from the recorded start, played out and followed to its end as a bot's run is,
+// and the same JSON line.
+int ReplayRun(const sim::SimOptions& options) {
+    std::string error;
+    const std::optional<int64_t> recorded = sim::CheckRecording(options.replay, error);
+    RunRecordReader reader;
+    if (!recorded || !reader.Open(options.replay, error)) {
+        std::fprintf(stderr, "nightglass-sim: %s\n", error.c_str());
+        return 4;
+    }
+    auto scripted = std::make_unique<ScriptedInput>();
+    ScriptedInput& input = *scripted;
+    auto replaying = std::make_unique<ReplayInput>(std::move(scripted));
+    ReplayInput& replay = *replaying;
+    GameServices services(AudioBackendKind::Timing, std::move(replaying));
+    Screens::RegisterAll(services.scenes());
+    GameSession::LoadAtAppStart();
+    const RunStart& start = reader.Start();
+    if (!sim::ApplyRecordedStart(services, start, error)) {
+        std::fprintf(stderr, "nightglass-sim: replay %s: %s\n", options.replay.c_str(), error.c_str());
+        return 4;
+    }
+    const sim::Standing before = sim::Standing::Read(GameSession::difficulty, GameSession::enemy);
+    const auto loadStart = Clock::now();
+    services.scenes().LoadSceneNow(start.level);
+    const double loadMs = sim::MillisecondsSince(loadStart);
+    nlohmann::ordered_json result;
+    result["level"] = start.level;
+    result["difficulty"] = ToString(GameSession::difficulty);
+    result["enemy"] = ToString(GameSession::enemy);
+    result["mode"] = ToString(GameSession::mode);
+    result["seed"] = start.seed;
+    result["replay"] = options.replay;
+    const sim::RunFigures figures = sim::PlayRecording(services, reader, replay, *recorded, result);
+    return ReportRun(services, input, options, start.level, before, loadMs, figures, result);
 }
 
 int Simulate(const sim::SimOptions& options) {
+    if (!options.replay.empty()) return ReplayRun(options);
     auto scripted = std::make_unique<ScriptedInput>();
     ScriptedInput& input = *scripted;
-    GameServices services(AudioBackendKind::Recording, std::move(scripted));
+    std::unique_ptr<InputBackend> backend = std::move(scripted);
+    // The recorder stands where the desktop game's does: between the input and the game.
+    RunRecorder* recorder = nullptr;
+    if (!options.record.empty()) {
+        auto recording = std::make_unique<RunRecorder>(std::move(backend), options.record, options.seed);
+        recorder = recording.get();
+        backend = std::move(recording);
+    }
+    GameServices services(AudioBackendKind::Timing, std::move(backend));
+    if (recorder) recorder->Attach(services.scenes(), services.levels());
     if (!options.validate.empty()) return Validate(services, options.validate);
     // The whole scene chain: the simulator follows a run to its results or the menu.
     Screens::RegisterAll(services.scenes());
     GameSession::LoadAtAppStart();
     if (!options.flow.empty()) return sim::RunFlow(services, input, options);
     if (options.menu || !options.buy.empty()) return sim::VisitMenu(services, options);
-    return PlayRun(services, input, options);
+    const int status = PlayRun(services, input, options, recorder);
+    return recorder && recorder->Failed() ? 1 : status; // the recorder said why
 }
 
 int main(int argc, char** argv) {
     std::string error;
     const auto options = sim::ParseSimOptions(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) {
-        std::fprintf(stderr, "nightglass-sim: %s\n%s", error.c_str(), sim::SimUsage().c_str());
+        std::fprintf(stderr, "nightglass-sim: %s (--help lists the options)\n", error.c_str());
         return 2;
     }
     if (options->help) {
@@ -242,12 +307,13 @@ int main(int argc, char** argv) {
         std::printf("nightglass-sim %.*s\n", static_cast<int>(Application::Version().size()), Application::Version().data());
         return 0;
     }
-    // A flow starts on a new install unless it is given a data folder.
+    // A flow starts on a new install unless it is given a data folder; so does a replay,
+    // which leaves the player's own progress alone.
     std::optional<ScratchFolder> scratch;
-    if (!options->flow.empty() && options->dataDir.empty()) {
+    if ((!options->flow.empty() || !options->replay.empty()) && options->dataDir.empty()) {
         scratch.emplace();
         if (scratch->Path().empty()) {
-            std::fprintf(stderr, "nightglass-sim: no empty data folder could be made for the flow\n");
+            std::fprintf(stderr, "nightglass-sim: no empty data folder could be made for the run\n");
             return 1;
         }
         DataFolder::SetOverride(scratch->Path());

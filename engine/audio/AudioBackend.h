@@ -20,6 +20,9 @@ public:
     // be freed: no voice holds it any more.
     virtual void PrepareClip(const AudioClip& clip) = 0;
     virtual void ForgetClip(const AudioClip& clip) = 0;
+    // Whether a prepared clip must keep its samples in memory. A backend that only times
+    // its voices needs their lengths alone.
+    virtual bool KeepsSamples() const { return true; }
 
     // A stopped voice for the clip: gain 1, pitch 1, not looping, 2D. -1 when none is free.
     // The clip must outlive the voice.

@@ -1,6 +1,7 @@
 #pragma once
 // A mono sound held in memory: what the synthesiser makes and what a recording gives.
 
+#include <cstddef>
 #include <vector>
 
 namespace ng {
@@ -10,8 +11,17 @@ struct AudioClip {
     int sampleRate = 22050;
 
     float Length() const {
-        return sampleRate > 0 ? static_cast<float>(samples.size()) / static_cast<float>(sampleRate) : 0.0f;
+        const std::size_t frames = samples.empty() ? droppedFrames : samples.size();
+        return sampleRate > 0 ? static_cast<float>(frames) / static_cast<float>(sampleRate) : 0.0f;
     }
+    // Lets the samples go and keeps the length, for a backend that only times its voices.
+    void DropSamples() {
+        if (!samples.empty()) droppedFrames = samples.size(); // dropped twice, the length stays
+        std::vector<float>().swap(samples); // the memory itself, not just the count
+    }
+
+private:
+    std::size_t droppedFrames = 0;
 };
 
 } // namespace ng

@@ -81,6 +81,7 @@ bool AudioManager::AddVariation(std::string_view groupName, std::string_view nam
     if (settings.pitch <= 0) settings.pitch = 1;
     SoundVariation& added = group->Put(name, std::move(clip), settings);
     backend->PrepareClip(added.clip);
+    if (!backend->KeepsSamples()) added.clip.DropSamples();
     return true;
 }
 

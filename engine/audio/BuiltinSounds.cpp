@@ -1,16 +1,19 @@
 #include "engine/audio/BuiltinSounds.h"
 
+#include "engine/audio/synth/SoundRecipeLimits.h"
 #include "engine/audio/synth/SoundRecipeReader.h"
 #include "engine/audio/synth/SoundSynth.h"
 #include "engine/core/Log.h"
 #include "engine/platform/ContentFolder.h"
+#include "engine/platform/JsonDocument.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <fstream>
+#include <cmath>
+#include <limits>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -50,6 +53,12 @@ T Value(const json& object, const char* key, T fallback) {
         if (!found->is_boolean()) throw std::runtime_error(std::string(key) + " must be true or false");
     } else if (!found->is_number()) {
         throw std::runtime_error(std::string(key) + " must be a number");
+    } else if constexpr (std::is_integral_v<T>) {
+        // Read wide and brought into the type's range: 1e20 is no int to convert.
+        const double wide = found->get<double>();
+        if (!std::isfinite(wide)) throw std::runtime_error(std::string(key) + " must be a finite number");
+        return static_cast<T>(std::clamp(wide, static_cast<double>(std::numeric_limits<T>::min()),
+                                         static_cast<double>(std::numeric_limits<T>::max())));
     }
     return found->get<T>();
 }
@@ -82,27 +91,31 @@ struct PendingVariation {
     AudioClip clip;
 };
 
-// Reads one file: groups are created at once, variations queued for synthesis.
+// Reads one file: groups are created at once, variations queued for synthesis. The
+// clips of one file, and of one load, hold at most so many samples together
+// (SoundRecipeLimits.h); a variation past that is refused before it is made.
 class FileLoader {
 public:
-    FileLoader(AudioManager& audio, std::string source, SoundLoadReport& totals, std::vector<PendingVariation>& queue)
-        : manager(audio), file(std::move(source)), report(totals), pending(queue) {}
+    FileLoader(AudioManager& audio, std::string source, SoundLoadReport& totals, std::vector<PendingVariation>& queue,
+               size_t& samplesLeft)
+        : manager(audio), file(std::move(source)), report(totals), pending(queue), loadSamplesLeft(samplesLeft) {}
 
     void Load() {
         ++report.files;
-        std::ifstream stream(file, std::ios::binary);
-        if (!stream) return Error("cannot be read");
-        json document = json::parse(stream, nullptr, false);
-        if (document.is_discarded()) return Error("is not valid JSON");
-        LoadDocument(document);
+        std::string error;
+        const auto document =
+            ReadJsonFile(file, SoundRecipeLimits::MaxFileBytes, SoundRecipeLimits::MaxNesting, error);
+        if (!document) return Error(error);
+        LoadDocument(*document);
     }
 
+    // Every entry is read here; nothing of `document` is kept.
     void LoadDocument(const json& document) {
         try {
             CheckKeys(document, "the file", {"recipes", "groups"});
             if (auto shared = document.find("recipes"); shared != document.end()) {
                 if (!shared->is_object()) throw std::runtime_error("\"recipes\" must be an object of named recipes");
-                recipes = *shared;
+                recipes = &*shared;
             }
             const auto groups = document.find("groups");
             if (groups == document.end() || !groups->is_array()) throw std::runtime_error("needs a list of \"groups\"");
@@ -146,9 +159,9 @@ private:
             const json& recipeJson = RecipeOf(variation);
             SoundRecipe recipe = ReadSoundRecipe(recipeJson);
             if (auto seed = variation.find("seed"); seed != variation.end()) {
-                if (!seed->is_number_unsigned()) throw std::runtime_error("seed must be a whole number of zero or more");
-                recipe.seed = seed->get<uint32_t>();
+                recipe.seed = ReadSoundSeed(*seed, "variation");
             } else if (!recipeJson.contains("seed")) recipe.seed = NameSeed(group, name);
+            Spend(SoundSynth::SampleCount(recipe));
             VariationSettings settings;
             settings.volume = std::clamp(Value(variation, "volume", settings.volume), 0.0f, 4.0f);
             settings.pitch = std::clamp(Value(variation, "pitch", settings.pitch), 0.1f, 10.0f);
@@ -163,25 +176,48 @@ private:
         auto found = variation.find("recipe");
         if (found == variation.end()) throw std::runtime_error("needs a \"recipe\"");
         if (!found->is_string()) return *found;
-        auto shared = recipes.find(found->get<std::string>());
-        if (shared == recipes.end()) throw std::runtime_error("no shared recipe \"" + found->get<std::string>() + "\"");
+        const std::string& name = found->get_ref<const std::string&>();
+        auto shared = recipes ? recipes->find(name) : json::const_iterator{};
+        if (!recipes || shared == recipes->end()) throw std::runtime_error("no shared recipe \"" + name + "\"");
         return *shared;
+    }
+
+    // A shared recipe named by thousands of variations would otherwise make thousands of clips.
+    void Spend(size_t samples) {
+        using namespace SoundRecipeLimits;
+        if (samples > MaxFileSamples - fileSamples) {
+            throw std::runtime_error("its clip would bring the file's clips to " + std::to_string(fileSamples + samples) +
+                                     " samples; the limit is " + std::to_string(MaxFileSamples) + " samples");
+        }
+        if (samples > loadSamplesLeft) {
+            throw std::runtime_error("its clip would bring the sounds made together past " + std::to_string(MaxBuiltinSamples) +
+                                     " samples, their limit");
+        }
+        fileSamples += samples;
+        loadSamplesLeft -= samples;
     }
 
     AudioManager& manager;
     std::string file; // named in log lines
     SoundLoadReport& report;
     std::vector<PendingVariation>& pending;
-    json recipes = json::object();
+    const json* recipes = nullptr; // the document's shared recipes
+    size_t fileSamples = 0;        // what this file's clips hold so far
+    size_t& loadSamplesLeft;       // what the clips of every file of this load may still hold
 };
 
 // Every clip is independent of the others and fixed by its recipe, so they are made on
 // all cores; the result is the same as making them one after another.
-void Synthesise(std::vector<PendingVariation>& pending) {
+// A backend that keeps no samples has each clip's let go as soon as it is made, so they
+// never all stand in memory at once.
+void Synthesise(std::vector<PendingVariation>& pending, bool keepSamples) {
     const size_t workers = std::min<size_t>({std::max(std::thread::hardware_concurrency(), 1u), pending.size(), 8});
     std::atomic<size_t> next{0};
     auto work = [&] {
-        for (size_t i = next++; i < pending.size(); i = next++) pending[i].clip = SoundSynth::Render(pending[i].recipe);
+        for (size_t i = next++; i < pending.size(); i = next++) {
+            pending[i].clip = SoundSynth::Render(pending[i].recipe);
+            if (!keepSamples) pending[i].clip.DropSamples();
+        }
     };
     std::vector<std::thread> helpers;
     for (size_t i = 1; i < workers; ++i) helpers.emplace_back(work);
@@ -190,7 +226,7 @@ void Synthesise(std::vector<PendingVariation>& pending) {
 }
 
 void Register(AudioManager& manager, std::vector<PendingVariation>& pending, SoundLoadReport& report) {
-    Synthesise(pending);
+    Synthesise(pending, manager.Backend().KeepsSamples());
     for (PendingVariation& variation : pending) {
         manager.AddVariation(variation.group, variation.name, std::move(variation.clip), variation.settings);
         ++report.variations;
@@ -202,7 +238,8 @@ SoundLoadReport LoadOne(AudioManager& manager, std::string source, const json* d
     const auto started = Clock::now();
     SoundLoadReport report;
     std::vector<PendingVariation> pending;
-    FileLoader loader(manager, std::move(source), report, pending);
+    size_t samplesLeft = SoundRecipeLimits::MaxFileSamples;
+    FileLoader loader(manager, std::move(source), report, pending, samplesLeft);
     if (document) {
         loader.LoadDocument(*document);
     } else {
@@ -227,18 +264,20 @@ SoundLoadReport LoadBuiltinSounds(AudioManager& manager) {
     const auto started = Clock::now();
     SoundLoadReport report;
     const std::filesystem::path folder = ContentFolder::Get() / "sounds";
-    std::vector<std::filesystem::path> files;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-        if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
-    }
-    if (error) {
-        Log::Error("audio: no sound recipes at " + folder.string() + " (" + error.message() + ")");
+    // Sorted: the same order, and so the same result, everywhere.
+    const ContentListing listing = ContentFolder::List(folder, ".json");
+    for (const auto& [path, why] : listing.skipped) {
+        Log::Error("audio: " + path.string() + " is not a regular file (" + why + "); skipped");
         ++report.errors;
     }
-    std::sort(files.begin(), files.end()); // the same order, and so the same result, everywhere
+    if (!listing.error.empty()) {
+        Log::Error("audio: no sound recipes at " + folder.string() + " (" + listing.error + ")");
+        ++report.errors;
+    }
+    const std::vector<std::filesystem::path>& files = listing.files;
     std::vector<PendingVariation> pending;
-    for (const auto& file : files) FileLoader(manager, file.string(), report, pending).Load();
+    size_t samplesLeft = SoundRecipeLimits::MaxBuiltinSamples;
+    for (const auto& file : files) FileLoader(manager, file.string(), report, pending, samplesLeft).Load();
     Register(manager, pending, report);
     report.milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - started).count();
     Log::Info("audio: " + std::to_string(report.groups) + " sound groups, " + std::to_string(report.variations) +

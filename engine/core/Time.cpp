@@ -6,6 +6,7 @@ namespace ng {
 
 void TimeState::Advance(double realSeconds) {
     unscaledDeltaTime = static_cast<float>(realSeconds);
+    frameSeconds = realSeconds;
     deltaTime = static_cast<float>(realSeconds * timeScale);
     unscaledTime += realSeconds;
     time += realSeconds * timeScale;

@@ -13,6 +13,7 @@ struct TimeState {
     double sceneLoadTime = 0;      // game time at which the active scene was loaded
     float deltaTime = 0;           // seconds of game time of this frame
     float unscaledDeltaTime = 0;   // seconds of real time of this frame
+    double frameSeconds = 0;       // the same, unrounded, as the frame loop gave it (a recorder keeps it exact)
     float timeScale = 1;
     int64_t frameCount = 0;
 

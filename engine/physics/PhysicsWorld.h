@@ -96,4 +96,22 @@ private:
     double accumulator = 0;
 };
 
+// A run of queries that moves nothing between them (a look round with a ray per thing in
+// view): the colliders are brought up to date once, when it begins, instead of before
+// every query. Nests; the world's own setting is back when it ends.
+class PhysicsQueryBatch {
+public:
+    explicit PhysicsQueryBatch(PhysicsWorld& physics) : world(physics), autoSync(physics.autoSyncTransforms) {
+        if (autoSync) world.SyncTransforms();
+        world.autoSyncTransforms = false;
+    }
+    ~PhysicsQueryBatch() { world.autoSyncTransforms = autoSync; }
+    PhysicsQueryBatch(const PhysicsQueryBatch&) = delete;
+    PhysicsQueryBatch& operator=(const PhysicsQueryBatch&) = delete;
+
+private:
+    PhysicsWorld& world;
+    bool autoSync;
+};
+
 } // namespace ng

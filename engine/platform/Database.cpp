@@ -3,10 +3,15 @@
 #include "engine/core/Log.h"
 #include "engine/platform/FileStamp.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cctype>
 #include <string>
 #include <system_error>
+#include <utility>
 
 namespace ng {
 namespace {
@@ -44,6 +49,36 @@ void MoveCompanion(const std::filesystem::path& file, const std::filesystem::pat
     std::filesystem::rename(companion, aside.string() + suffix, error);
 }
 
+// The file itself or its folder refuses this process's writes (a read-only mount, a folder
+// made read-only by its owner). Only then is a read-only copy worth trying: a file that is
+// merely locked by another writer may be half-written, and must not be read past the lock.
+bool CannotBeWritten(const std::filesystem::path& file) {
+    struct stat info {};
+    if (stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+    std::filesystem::path folder = file.parent_path().empty() ? "." : file.parent_path();
+    return faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0 ||
+           faccessat(AT_FDCWD, folder.c_str(), W_OK, AT_EACCESS) != 0;
+}
+
+// SQLite reads "?" and "#" in a URI as the start of its query and fragment, so a folder
+// name holding them (or "%") must be escaped to name the file it names.
+std::string FileUri(const std::filesystem::path& file) {
+    static constexpr char Hex[] = "0123456789ABCDEF";
+    std::error_code error;
+    std::filesystem::path absolute = std::filesystem::absolute(file, error);
+    std::string uri = "file:";
+    for (unsigned char c : (error ? file : absolute).string()) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            uri += static_cast<char>(c);
+        } else {
+            uri += '%';
+            uri += Hex[c >> 4];
+            uri += Hex[c & 0xf];
+        }
+    }
+    return uri;
+}
+
 } // namespace
 
 Database::Database(std::filesystem::path fileIn, std::chrono::milliseconds busyTimeoutIn)
@@ -54,6 +89,19 @@ Database::Database(std::filesystem::path fileIn, std::chrono::milliseconds busyT
         return;
     }
     CloseHandle();
+
+    if (result.outcome == OpenOutcome::Failed && CannotBeWritten(file)) {
+        OpenResult copy = TryReadOnlyCopy(file);
+        if (copy.outcome == OpenOutcome::Ready) {
+            readOnlyCopy = true;
+            Log::Warning("storage: " + file.string() + " cannot be written (" + result.reason +
+                         "); using the stored settings, but changes will not be kept after this session");
+            return;
+        }
+        CloseHandle();
+        // A damaged file here cannot be moved aside either; the reason says which it was.
+        result.reason += "; read-only: " + copy.reason;
+    }
 
     if (result.outcome == OpenOutcome::Failed) {
         Log::Error("storage: cannot use " + file.string() + " (" + result.reason +
@@ -113,15 +161,23 @@ Database::OpenResult Database::TryOpen(const std::filesystem::path& path) {
     result = sqlite3_exec(handle, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
     if (result != SQLITE_OK) return failure(result);
 
-    // quick_check reads every page but skips the index cross-checks: cheap enough for a
-    // store this small, and it finds damage now instead of in the middle of a game.
-    sqlite3_stmt* check = nullptr;
-    result = sqlite3_prepare_v2(handle, "PRAGMA quick_check", -1, &check, nullptr);
+    OpenResult checked = Check();
+    if (checked.outcome != OpenOutcome::Ready) return checked;
+
+    result = sqlite3_exec(handle, Schema, nullptr, nullptr, nullptr);
     if (result != SQLITE_OK) return failure(result);
+    return {OpenOutcome::Ready, {}};
+}
+
+Database::OpenResult Database::Check() {
+    // The full check, index cross-checks included, finds damage now instead of in the
+    // middle of a game; on a store of the game's size it costs well under a millisecond.
+    sqlite3_stmt* check = nullptr;
+    int result = sqlite3_prepare_v2(handle, "PRAGMA integrity_check", -1, &check, nullptr);
     // The report can run to many lines; the first few say enough, on one log line.
     std::string problems;
     int reported = 0;
-    while ((result = sqlite3_step(check)) == SQLITE_ROW) {
+    while (check && (result = sqlite3_step(check)) == SQLITE_ROW) {
         const unsigned char* line = sqlite3_column_text(check, 0);
         std::string text = line ? reinterpret_cast<const char*>(line) : "";
         if (text == "ok" || ++reported > 3) continue;
@@ -131,11 +187,53 @@ Database::OpenResult Database::TryOpen(const std::filesystem::path& path) {
         problems += (problems.empty() ? "" : "; ") + text;
     }
     sqlite3_finalize(check);
-    if (result != SQLITE_DONE) return failure(result);
+    // The check can stop part-way on a page too broken to walk; what it found before counts.
+    if (result != SQLITE_DONE) {
+        std::string reason = sqlite3_errmsg(handle);
+        if (!problems.empty()) reason = "integrity check: " + problems + "; " + reason;
+        return {MeansDamaged(result) ? OpenOutcome::Damaged : OpenOutcome::Failed, reason};
+    }
     if (!problems.empty()) return {OpenOutcome::Damaged, "integrity check: " + problems};
+    return {OpenOutcome::Ready, {}};
+}
 
-    result = sqlite3_exec(handle, Schema, nullptr, nullptr, nullptr);
-    if (result != SQLITE_OK) return failure(result);
+Database::OpenResult Database::TryReadOnlyCopy(const std::filesystem::path& path) {
+    // A plain read-only open still needs the WAL index beside the file, which a folder
+    // that cannot be written cannot hold; an immutable open reads the file alone, and is
+    // only tried second because it skips a log another run may have left.
+    OpenResult opened{OpenOutcome::Failed, "not tried"};
+    for (const char* mode : {"mode=ro", "immutable=1"}) {
+        CloseHandle();
+        std::string uri = FileUri(path) + "?" + mode;
+        int result = sqlite3_open_v2(uri.c_str(), &handle, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        if (result != SQLITE_OK) {
+            opened = {MeansDamaged(result) ? OpenOutcome::Damaged : OpenOutcome::Failed,
+                      handle ? sqlite3_errmsg(handle) : sqlite3_errstr(result)};
+            continue;
+        }
+        sqlite3_extended_result_codes(handle, 1);
+        sqlite3_busy_timeout(handle, static_cast<int>(busyTimeout.count()));
+        opened = Check();
+        if (opened.outcome != OpenOutcome::Failed) break;
+    }
+    if (opened.outcome != OpenOutcome::Ready) return opened;
+
+    // The session works on a copy in memory: what the player changes holds until the game
+    // closes (a coin spent stays spent), and the file itself is never touched.
+    sqlite3* stored = std::exchange(handle, nullptr);
+    if (sqlite3_open(":memory:", &handle) != SQLITE_OK) {
+        sqlite3_close_v2(stored);
+        return {OpenOutcome::Failed, "cannot open an in-memory database"};
+    }
+    sqlite3_backup* backup = sqlite3_backup_init(handle, "main", stored, "main");
+    int result = backup ? sqlite3_backup_step(backup, -1) : sqlite3_errcode(handle);
+    if (backup) sqlite3_backup_finish(backup);
+    std::string reason = result == SQLITE_DONE ? "" : sqlite3_errstr(result);
+    sqlite3_close_v2(stored);
+    if (result != SQLITE_DONE) return {MeansDamaged(result) ? OpenOutcome::Damaged : OpenOutcome::Failed, reason};
+    if (sqlite3_exec(handle, Schema, nullptr, nullptr, nullptr) != SQLITE_OK) {
+        return {OpenOutcome::Failed, sqlite3_errmsg(handle)};
+    }
     return {OpenOutcome::Ready, {}};
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 // The game's one SQLite file, holding the preference and obscured tables. Opening it checks
 // that it is healthy: a damaged file is kept aside for inspection and replaced by a fresh
-// one, and a file that cannot be used at all falls back to an in-memory database, so the
-// game always gets working storage and at worst loses this session's changes.
+// one. A file in a place that cannot be written is read into memory, so the stored
+// settings still apply and this session's changes live until it ends; a file that cannot
+// be used at all falls back to an empty in-memory database. Either way the game gets
+// working storage and at worst loses this session's changes.
 
+#include "engine/platform/FailureLog.h"
 #include "engine/platform/Statement.h"
 
 #include <chrono>
@@ -29,8 +32,10 @@ public:
     const std::filesystem::path& File() const { return file; }
     // False when the file could not be used and changes live only in memory.
     bool IsPersistent() const { return persistent; }
+    // True when the stored values were read from a file that cannot be written.
+    bool IsReadOnlyCopy() const { return readOnlyCopy; }
 
-    Statement Prepare(std::string_view sql) const { return Statement(handle, sql); }
+    Statement Prepare(std::string_view sql) const { return Statement(handle, sql, failures); }
 
 private:
     enum class OpenOutcome { Ready, Damaged, Failed };
@@ -40,6 +45,8 @@ private:
     };
 
     OpenResult TryOpen(const std::filesystem::path& path);
+    OpenResult TryReadOnlyCopy(const std::filesystem::path& path);
+    OpenResult Check();
     void OpenInMemory();
     void CloseHandle();
 
@@ -47,6 +54,9 @@ private:
     std::chrono::milliseconds busyTimeout;
     sqlite3* handle = nullptr;
     bool persistent = false;
+    bool readOnlyCopy = false;
+    // Shared by every statement, so a failing disk is reported once per kind, not per write.
+    mutable FailureLog failures;
 };
 
 } // namespace ng

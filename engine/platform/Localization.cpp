@@ -2,12 +2,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/ContentFolder.h"
-
-#include <nlohmann/json.hpp>
+#include "engine/platform/DurableFile.h"
+#include "engine/platform/LocalizationLimits.h"
+#include "engine/platform/TermTableReader.h"
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <optional>
 #include <set>
@@ -48,21 +48,29 @@ bool IsValidCode(std::string_view code) {
 
 // Adds the terms of one file to `table`; false when the file cannot be read as a table.
 bool MergeFile(const std::filesystem::path& file, TermTable& table) {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) return false;
-    nlohmann::json parsed = nlohmann::json::parse(stream, nullptr, false);
-    if (parsed.is_discarded() || !parsed.is_object()) {
-        Log::Error("localization: " + file.string() + " is not a JSON object of terms; ignoring it");
+    durable::ReadResult read = durable::ReadBounded(file, LocalizationLimits::MaxFileBytes);
+    if (read.outcome == durable::ReadOutcome::Missing) return false;
+    if (read.outcome != durable::ReadOutcome::Read) {
+        const std::string why = read.outcome == durable::ReadOutcome::TooLarge
+                                    ? read.detail + "; the limit is " + std::to_string(LocalizationLimits::MaxFileBytes) + " bytes"
+                                : read.outcome == durable::ReadOutcome::NotRegular ? read.detail + ", not a regular file"
+                                                                                     : "unreadable (" + read.detail + ")";
+        Log::Error("localization: " + file.string() + " is " + why + "; ignoring it");
         return false;
     }
-    table.reserve(table.size() + parsed.size());
-    for (auto& [term, text] : parsed.items()) {
-        if (!text.is_string()) {
-            Log::Warning("localization: term '" + term + "' in " + file.string() + " is not text; ignoring it");
-            continue;
+    const std::string source = file.string();
+    TermTableRead terms = ReadTermTable(std::string_view(reinterpret_cast<const char*>(read.bytes.data()), read.bytes.size()), source);
+    if (!terms.usable) return false;
+    table.reserve(std::min(table.size() + terms.entries.size(), LocalizationLimits::MaxEntries));
+    for (TermEntry& entry : terms.entries) {
+        if (table.size() >= LocalizationLimits::MaxEntries) {
+            Log::Warning("localization: " + source + ":" + std::to_string(entry.line) + ": the language already has " +
+                         std::to_string(LocalizationLimits::MaxEntries) + " terms, the limit; the rest of the file is ignored");
+            break;
         }
-        if (!table.emplace(term, text.get<std::string>()).second) {
-            Log::Warning("localization: term '" + term + "' in " + file.string() + " is given twice; keeping the first");
+        const size_t line = entry.line;
+        if (!table.try_emplace(std::move(entry.term), std::move(entry.text)).second) { // leaves the term when it is taken
+            Log::Warning("localization: " + source + ":" + std::to_string(line) + ": term '" + entry.term + "' is given twice; keeping the first");
         }
     }
     return true;

@@ -4,7 +4,8 @@
 // term to text). A term missing from the chosen language falls back to English; one
 // missing everywhere is logged once and shows as its key turned into words
 // ("YouCanUnlockNewFeatures" -> "You can unlock new features"), never the raw key.
-// Main-thread only, like the UI that shows the text.
+// Each file is read within LocalizationLimits.h: a bad line is refused with the file and
+// the line, and reads as a missing term. Main-thread only, like the UI that shows the text.
 
 #include <string>
 #include <string_view>

@@ -1,5 +1,7 @@
 #include "engine/platform/PreferenceStore.h"
 
+#include "engine/core/Log.h"
+
 #include <sqlite3.h>
 
 #include <cmath>
@@ -37,7 +39,13 @@ float PreferenceStore::GetFloat(std::string_view key, float defaultValue) {
 std::string PreferenceStore::GetString(std::string_view key, std::string_view defaultValue) {
     StatementUse use(read);
     if (Find(key) != SQLITE_TEXT) return std::string(defaultValue);
-    return std::string(read.ColumnText(0));
+    const std::string_view text = read.ColumnText(0);
+    if (text.size() > TextLimit) {
+        Log::Warning("preferences: \"" + std::string(key) + "\" holds " + std::to_string(text.size()) + " bytes of text; the limit is " +
+                     std::to_string(TextLimit) + ", so it reads as its default");
+        return std::string(defaultValue);
+    }
+    return std::string(text);
 }
 
 void PreferenceStore::SetInt(std::string_view key, int value) {

@@ -6,6 +6,7 @@
 #include "engine/platform/Database.h"
 #include "engine/platform/Statement.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,10 @@ namespace ng {
 
 class PreferenceStore {
 public:
+    // The game stores short texts (dates, key names, presets); a longer one can only come
+    // from outside it and reads as the default, with one log line, instead of being copied.
+    static constexpr size_t TextLimit = 64 * 1024; // bytes
+
     // The database must outlive the store.
     explicit PreferenceStore(const Database& database);
 

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/DurableFile.h"
+#include "engine/platform/FailureLog.h"
 #include "engine/platform/FileStamp.h"
 
 #include <sodium.h>
@@ -113,7 +114,13 @@ bool Write(const std::filesystem::path& file, Kind kind, Encoder payload) {
     Checksum({bytes.data(), bytes.size() - ChecksumSize}, bytes.data() + bytes.size() - ChecksumSize);
 
     std::string error;
-    if (!durable::ReplaceWhole(file, bytes, error)) return Refuse(file, error);
+    if (!durable::ReplaceWhole(file, bytes, error)) {
+        // A folder that turned read-only or a full disk fails every save the same way; one
+        // line per file and reason says it, the rest of the session's saves fail quietly.
+        static FailureLog diskFailures;
+        diskFailures.Report(file.string() + ": " + error, "save file " + file.string() + " not written: " + error);
+        return false;
+    }
     return true;
 }
 

@@ -1,6 +1,6 @@
 #include "engine/platform/Statement.h"
 
-#include "engine/core/Log.h"
+#include "engine/platform/FailureLog.h"
 
 #include <sqlite3.h>
 
@@ -8,13 +8,22 @@
 #include <utility>
 
 namespace ng {
+namespace {
 
-Statement::Statement(sqlite3* database, std::string_view sql) {
+// The kind is SQLite's primary result code: every write refused by a read-only file is
+// one kind, whichever statement tried it.
+void ReportFailure(FailureLog* failures, int result, const std::string& line) {
+    failures->Report(sqlite3_errstr(result & 0xff), line);
+}
+
+} // namespace
+
+Statement::Statement(sqlite3* database, std::string_view sql, FailureLog& failuresIn) : failures(&failuresIn) {
     if (!database) return;
     int result = sqlite3_prepare_v3(database, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT,
                                     &statement, nullptr);
     if (result != SQLITE_OK) {
-        Log::Error("storage: cannot prepare \"" + std::string(sql) + "\": " + sqlite3_errmsg(database));
+        ReportFailure(failures, result, "storage: cannot prepare \"" + std::string(sql) + "\": " + sqlite3_errmsg(database));
         sqlite3_finalize(statement);
         statement = nullptr;
     }
@@ -22,12 +31,14 @@ Statement::Statement(sqlite3* database, std::string_view sql) {
 
 Statement::~Statement() { sqlite3_finalize(statement); }
 
-Statement::Statement(Statement&& other) noexcept : statement(std::exchange(other.statement, nullptr)) {}
+Statement::Statement(Statement&& other) noexcept
+    : statement(std::exchange(other.statement, nullptr)), failures(std::exchange(other.failures, nullptr)) {}
 
 Statement& Statement::operator=(Statement&& other) noexcept {
     if (this != &other) {
         sqlite3_finalize(statement);
         statement = std::exchange(other.statement, nullptr);
+        failures = std::exchange(other.failures, nullptr);
     }
     return *this;
 }
@@ -61,7 +72,8 @@ bool Statement::Step(bool expectRow) {
     if (result == SQLITE_ROW) return true;
     if (result == SQLITE_DONE) return !expectRow;
     sqlite3* database = sqlite3_db_handle(statement);
-    Log::Error(std::string("storage: \"") + sqlite3_sql(statement) + "\" failed: " + sqlite3_errmsg(database));
+    ReportFailure(failures, result,
+                  std::string("storage: \"") + sqlite3_sql(statement) + "\" failed: " + sqlite3_errmsg(database));
     return false;
 }
 

@@ -11,12 +11,15 @@ struct sqlite3_stmt;
 
 namespace ng {
 
+class FailureLog;
+
 class Statement {
 public:
     Statement() = default;
     // A statement that fails to prepare is logged and stays empty; using it does nothing
-    // and reports failure, so a store degrades to defaults instead of crashing.
-    Statement(sqlite3* database, std::string_view sql);
+    // and reports failure, so a store degrades to defaults instead of crashing. Failures
+    // go to `failures` (which must outlive the statement), so each kind is logged once.
+    Statement(sqlite3* database, std::string_view sql, FailureLog& failures);
     ~Statement();
     Statement(Statement&& other) noexcept;
     Statement& operator=(Statement&& other) noexcept;
@@ -53,6 +56,7 @@ private:
     bool Step(bool expectRow);
 
     sqlite3_stmt* statement = nullptr;
+    FailureLog* failures = nullptr;
 };
 
 // Resets a statement when the scope that used it ends, whatever way it ends.

@@ -23,6 +23,12 @@ Storage& Storage::Current() {
     return *storage;
 }
 
+bool Storage::TakeChangesNotKeptNotice() {
+    if (noticeTaken || database.IsPersistent()) return false;
+    noticeTaken = true;
+    return true;
+}
+
 void Storage::Close() { CurrentStorage().reset(); }
 
 } // namespace ng

@@ -24,6 +24,11 @@ public:
     ObscuredStore& Obscured() { return obscured; }
     const Database& Db() const { return database; }
 
+    // True the first time it is asked when this session's changes will not outlive it
+    // (the folder cannot be written, or the database could not be used): the game shows
+    // its notice then, and only then. The reason is in the log.
+    bool TakeChangesNotKeptNotice();
+
     // The process-wide stores, opened in DataFolder::Get() on first use.
     static Storage& Current();
     // Closes the process-wide stores; the next Current() opens them again, in whatever
@@ -35,6 +40,7 @@ private:
     Database database;
     PreferenceStore preferences;
     ObscuredStore obscured;
+    bool noticeTaken = false;
 };
 
 } // namespace ng

@@ -12,7 +12,21 @@ namespace ng {
 struct BoundingBox {
     Vector3 low, high;
 
+    // A box that holds anything the game will place (and stays finite for the shaders).
+    static constexpr BoundingBox Everywhere() { return {{-1e30f, -1e30f, -1e30f}, {1e30f, 1e30f, 1e30f}}; }
+
     Vector3 Centre() const { return (low + high) * 0.5f; }
+    bool IsEmpty() const { return low.x > high.x || low.y > high.y || low.z > high.z; }
+    // Whether the two share a point (touching faces count).
+    bool Overlaps(const BoundingBox& other) const {
+        return low.x <= other.high.x && other.low.x <= high.x && low.y <= other.high.y && other.low.y <= high.y &&
+               low.z <= other.high.z && other.low.z <= high.z;
+    }
+    // The box both hold; meaningful where they overlap.
+    BoundingBox Intersection(const BoundingBox& other) const {
+        return {{std::max(low.x, other.low.x), std::max(low.y, other.low.y), std::max(low.z, other.low.z)},
+                {std::min(high.x, other.high.x), std::min(high.y, other.high.y), std::min(high.z, other.high.z)}};
+    }
     // The box around this one moved by `model`: each world axis takes the absolute sum of
     // the matrix's contributions, so a rotated box is bounded without its eight corners.
     BoundingBox Transformed(const Matrix4& model) const {

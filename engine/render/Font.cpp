@@ -2,10 +2,13 @@
 
 #include "engine/core/Log.h"
 
-#define STB_TRUETYPE_IMPLEMENTATION
-#define STBTT_STATIC
-#include <stb_truetype.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_ADVANCES_H
+#include FT_OUTLINE_H
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -17,33 +20,49 @@ namespace {
 constexpr float FixedAdvance = 0.5f; // of the pixel size, for a font without outlines
 constexpr float FixedAscent = 0.8f;
 
-uint32_t ReadU32(const std::vector<unsigned char>& bytes, size_t at) {
-    return (uint32_t(bytes[at]) << 24) | (uint32_t(bytes[at + 1]) << 16) | (uint32_t(bytes[at + 2]) << 8) | uint32_t(bytes[at + 3]);
+// FreeType's own words for its errors (its library is built without them).
+std::string Describe(FT_Error error) {
+#undef FTERRORS_H_
+#define FT_ERROR_START_LIST switch (error) {
+#define FT_ERRORDEF(e, v, s) \
+    case v: return s;
+#define FT_ERROR_END_LIST }
+#include FT_ERRORS_H
+    return "FreeType error " + std::to_string(error);
 }
 
-// stb_truetype trusts the offsets a file gives: every table it could follow must lie
-// inside the bytes read, or the file is refused.
-bool TablesInside(const std::vector<unsigned char>& bytes, size_t start) {
-    if (start + 12 > bytes.size()) return false;
-    const size_t tables = (size_t(bytes[start + 4]) << 8) | bytes[start + 5];
-    if (tables == 0 || start + 12 + tables * 16 > bytes.size()) return false;
-    for (size_t i = 0; i < tables; ++i) {
-        const size_t record = start + 12 + i * 16;
-        const uint64_t offset = ReadU32(bytes, record + 8), length = ReadU32(bytes, record + 12);
-        if (offset + length > bytes.size()) return false;
-    }
-    return true;
-}
-
+// The bytes of a font file, or none and the reason. Only a regular file of a sane size
+// is read; its size is known before a byte is.
 std::vector<unsigned char> ReadFontFile(const std::string& path, std::string& problem) {
     std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) {
-        problem = "no font file";
+    const auto status = std::filesystem::status(path, error);
+    if (error && error != std::errc::no_such_file_or_directory) {
+        problem = "cannot be reached (" + error.message() + ")";
+        return {};
+    }
+    if (!std::filesystem::exists(status)) {
+        problem = "no such file";
+        return {};
+    }
+    if (std::filesystem::is_directory(status)) {
+        problem = "a folder, not a font file";
+        return {};
+    }
+    if (!std::filesystem::is_regular_file(status)) {
+        problem = "not a regular file";
         return {};
     }
     const auto size = std::filesystem::file_size(path, error);
-    if (error || size > Font::LargestFile) {
-        problem = error ? "cannot tell its size" : "larger than " + std::to_string(Font::LargestFile >> 20) + " MB";
+    if (error) {
+        problem = "cannot tell its size";
+        return {};
+    }
+    if (size > Font::LargestFile) {
+        problem = "larger than " + std::to_string(Font::LargestFile >> 20) + " MiB";
+        return {};
+    }
+    if (size == 0) {
+        problem = "empty";
         return {};
     }
     std::ifstream in(path, std::ios::binary);
@@ -57,55 +76,93 @@ std::vector<unsigned char> ReadFontFile(const std::string& path, std::string& pr
 
 } // namespace
 
+// A FreeType library of its own per font: nothing is shared between fonts, or with
+// anything else in the process.
 struct Font::Face {
-    stbtt_fontinfo info{};
-    float unitsPerLine = 1; // ascent minus descent, font units
+    FT_Library library = nullptr;
+    FT_Face face = nullptr;
+    float unitsPerLine = 1; // ascender minus descender, font units
     float ascent = 0;       // font units
+    bool kerned = false;    // the font has kerning pairs
+
+    ~Face() {
+        if (face) FT_Done_Face(face);
+        if (library) FT_Done_FreeType(library);
+    }
 };
 
-const Font& Font::Load(const std::string& path) {
-    static std::map<std::string, std::unique_ptr<Font>, std::less<>> loaded;
-    auto found = loaded.find(path);
-    if (found != loaded.end()) return *found->second;
+namespace {
+
+// Every font read so far by its path; a path that could not serve shares the default's.
+std::shared_ptr<const Font> LoadShared(const std::string& path) {
+    static std::map<std::string, std::shared_ptr<const Font>, std::less<>> loaded;
+    if (auto found = loaded.find(path); found != loaded.end()) return found->second;
     std::string problem;
     std::vector<unsigned char> bytes = ReadFontFile(path, problem);
-    if (!problem.empty()) Log::Warning("font: " + path + ": " + problem + "; text is measured with fixed widths and not drawn");
-    return *loaded.emplace(path, std::make_unique<Font>(std::move(bytes), path)).first->second;
+    std::shared_ptr<const Font> font;
+    if (problem.empty()) font = Font::FromMemory(std::move(bytes), problem);
+    if (!font) {
+        font = path == DefaultFontPath ? std::make_shared<const Font>() : LoadShared(DefaultFontPath);
+        Log::Warning("font: " + path + ": " + problem +
+                     (font->HasOutlines() ? std::string("; the text is set in ") + DefaultFontPath + " instead"
+                                          : std::string("; text is measured with fixed widths and not drawn")));
+    }
+    return loaded.emplace(path, std::move(font)).first->second;
 }
 
-Font::Font(std::vector<unsigned char> data, std::string source) : bytes(std::move(data)) {
-    if (bytes.empty()) return;
-    const int start = bytes.size() >= 12 ? stbtt_GetFontOffsetForIndex(bytes.data(), 0) : -1;
-    auto made = std::make_unique<Face>();
-    if (start < 0 || !TablesInside(bytes, static_cast<size_t>(start)) || !stbtt_InitFont(&made->info, bytes.data(), start)) {
-        Log::Warning("font: " + source + " is not a TrueType font; text is measured with fixed widths and not drawn");
-        return;
-    }
-    int ascent = 0, descent = 0, gap = 0;
-    stbtt_GetFontVMetrics(&made->info, &ascent, &descent, &gap);
-    if (ascent - descent <= 0) {
-        Log::Warning("font: " + source + " has no line height; text is measured with fixed widths and not drawn");
-        return;
-    }
-    made->unitsPerLine = static_cast<float>(ascent - descent);
-    made->ascent = static_cast<float>(ascent);
-    face = std::move(made);
-    cachedGlyphs.resize(CachedCodepoints);
-    cachedAdvances.resize(CachedCodepoints);
-    for (char32_t c = 0; c < CachedCodepoints; ++c) {
-        const int glyph = stbtt_FindGlyphIndex(&face->info, static_cast<int>(c));
-        int advance = 0, bearing = 0;
-        stbtt_GetGlyphHMetrics(&face->info, glyph, &advance, &bearing);
-        cachedGlyphs[c] = glyph;
-        cachedAdvances[c] = advance;
-    }
-}
+} // namespace
 
+const Font& Font::Load(const std::string& path) { return *LoadShared(path); }
+
+Font::Font() = default;
 Font::~Font() = default;
 
-int Font::GlyphOf(char32_t codepoint) const {
+std::unique_ptr<Font> Font::FromMemory(std::vector<unsigned char> data, std::string& problem) {
+    if (data.empty()) {
+        problem = "empty";
+        return nullptr;
+    }
+    auto font = std::make_unique<Font>();
+    font->bytes = std::move(data);
+    auto made = std::make_unique<Face>();
+    if (const FT_Error error = FT_Init_FreeType(&made->library)) {
+        made->library = nullptr;
+        problem = "FreeType did not start (" + Describe(error) + ")";
+        return nullptr;
+    }
+    if (const FT_Error error = FT_New_Memory_Face(made->library, font->bytes.data(), static_cast<FT_Long>(font->bytes.size()), 0, &made->face)) {
+        made->face = nullptr;
+        problem = error == FT_Err_Unknown_File_Format ? "not a font FreeType can read" : "a damaged font (" + Describe(error) + ")";
+        return nullptr;
+    }
+    const FT_Face opened = made->face;
+    if (!FT_IS_SCALABLE(opened)) {
+        problem = "a font of bitmaps, without outlines";
+        return nullptr;
+    }
+    if (opened->ascender - opened->descender <= 0) {
+        problem = "a font without a line height";
+        return nullptr;
+    }
+    made->unitsPerLine = static_cast<float>(opened->ascender - opened->descender);
+    made->ascent = static_cast<float>(opened->ascender);
+    made->kerned = FT_HAS_KERNING(opened);
+    font->face = std::move(made);
+    font->cachedGlyphs.resize(CachedCodepoints);
+    font->cachedAdvances.resize(CachedCodepoints);
+    for (char32_t c = 0; c < CachedCodepoints; ++c) {
+        const FT_UInt glyph = FT_Get_Char_Index(opened, c);
+        FT_Fixed advance = 0;
+        if (FT_Get_Advance(opened, glyph, FT_LOAD_NO_SCALE, &advance)) advance = 0;
+        font->cachedGlyphs[c] = glyph;
+        font->cachedAdvances[c] = static_cast<int>(advance);
+    }
+    return font;
+}
+
+unsigned Font::GlyphOf(char32_t codepoint) const {
     if (codepoint < CachedCodepoints) return cachedGlyphs[codepoint];
-    return stbtt_FindGlyphIndex(&face->info, static_cast<int>(codepoint));
+    return FT_Get_Char_Index(face->face, codepoint);
 }
 
 float Font::ScaleFor(float pixelSize) const { return pixelSize / face->unitsPerLine; }
@@ -113,14 +170,16 @@ float Font::ScaleFor(float pixelSize) const { return pixelSize / face->unitsPerL
 float Font::Advance(char32_t codepoint, float pixelSize) const {
     if (!face) return FixedAdvance * pixelSize;
     if (codepoint < CachedCodepoints) return static_cast<float>(cachedAdvances[codepoint]) * ScaleFor(pixelSize);
-    int advance = 0, bearing = 0;
-    stbtt_GetGlyphHMetrics(&face->info, GlyphOf(codepoint), &advance, &bearing);
+    FT_Fixed advance = 0;
+    if (FT_Get_Advance(face->face, GlyphOf(codepoint), FT_LOAD_NO_SCALE, &advance)) return 0;
     return static_cast<float>(advance) * ScaleFor(pixelSize);
 }
 
 float Font::Kerning(char32_t previous, char32_t codepoint, float pixelSize) const {
-    if (!face || previous == 0) return 0;
-    return static_cast<float>(stbtt_GetGlyphKernAdvance(&face->info, GlyphOf(previous), GlyphOf(codepoint))) * ScaleFor(pixelSize);
+    if (!face || !face->kerned || previous == 0) return 0;
+    FT_Vector kerning{};
+    if (FT_Get_Kerning(face->face, GlyphOf(previous), GlyphOf(codepoint), FT_KERNING_UNSCALED, &kerning)) return 0;
+    return static_cast<float>(kerning.x) * ScaleFor(pixelSize);
 }
 
 float Font::Ascent(float pixelSize) const { return face ? face->ascent * ScaleFor(pixelSize) : FixedAscent * pixelSize; }
@@ -136,19 +195,35 @@ float Font::Measure(std::string_view text, float pixelSize, char32_t previous) c
 }
 
 bool Font::Rasterise(char32_t codepoint, int pixelSize, GlyphImage& image) const {
-    if (!face || pixelSize <= 0) return false;
-    const int glyph = GlyphOf(codepoint);
-    if (glyph == 0 || stbtt_IsGlyphEmpty(&face->info, glyph)) return false;
-    const float scale = ScaleFor(static_cast<float>(pixelSize));
-    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    stbtt_GetGlyphBitmapBox(&face->info, glyph, scale, scale, &x0, &y0, &x1, &y1);
-    if (x1 <= x0 || y1 <= y0) return false;
-    image.width = x1 - x0;
-    image.height = y1 - y0;
-    image.left = x0;
-    image.top = y0;
-    image.coverage.assign(static_cast<size_t>(image.width) * static_cast<size_t>(image.height), 0);
-    stbtt_MakeGlyphBitmap(&face->info, image.coverage.data(), image.width, image.height, image.width, scale, scale, glyph);
+    if (!face || pixelSize <= 0 || pixelSize > LargestPixelSize) return false;
+    const FT_UInt glyph = GlyphOf(codepoint);
+    // The outline in font units, scaled here to the pixel height the layout measures with
+    // (FreeType's own sizing would round it to whole pixels per em).
+    if (glyph == 0 || FT_Load_Glyph(face->face, glyph, FT_LOAD_NO_SCALE)) return false;
+    const FT_GlyphSlot slot = face->face->glyph;
+    if (slot->format != FT_GLYPH_FORMAT_OUTLINE || slot->outline.n_points == 0) return false;
+    const double scale = ScaleFor(static_cast<float>(pixelSize));
+    FT_BBox box{};
+    FT_Outline_Get_CBox(&slot->outline, &box);
+    const double reach = double(LargestGlyphLines) * pixelSize;
+    for (const FT_Pos edge : {box.xMin, box.xMax, box.yMin, box.yMax}) {
+        if (std::abs(double(edge) * scale) > reach) return false;
+    }
+    const auto fixed = static_cast<FT_Fixed>(std::lround(scale * 64 * 65536)); // to 26.6 pixels
+    const FT_Matrix toPixels{fixed, 0, 0, fixed};
+    FT_Outline_Transform(&slot->outline, &toPixels);
+    if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL)) return false;
+    const FT_Bitmap& bitmap = slot->bitmap;
+    if (bitmap.width == 0 || bitmap.rows == 0 || bitmap.pixel_mode != FT_PIXEL_MODE_GRAY || bitmap.pitch < int(bitmap.width)) return false;
+    image.width = static_cast<int>(bitmap.width);
+    image.height = static_cast<int>(bitmap.rows);
+    image.left = slot->bitmap_left;
+    image.top = -slot->bitmap_top;
+    image.coverage.resize(static_cast<size_t>(image.width) * static_cast<size_t>(image.height));
+    for (int row = 0; row < image.height; ++row) {
+        const unsigned char* from = bitmap.buffer + static_cast<std::ptrdiff_t>(row) * bitmap.pitch;
+        std::copy_n(from, image.width, image.coverage.begin() + static_cast<std::ptrdiff_t>(row) * image.width);
+    }
     return true;
 }
 

@@ -17,10 +17,15 @@ inline constexpr float FogLeavesLittle = 0.03f;
 // `left` of a colour; without fog, everything stays in reach.
 float FogReach(float falloffFactor, float left = FogLeavesLittle);
 
-// Fills `chosen` with indices into `lights`: those whose sphere of light meets the view and
-// comes nearer the eye than `reach`, nearest first (by the distance from the eye to the
-// edge of the sphere), at most `cap` of them. Allocates only when `chosen` must grow.
+// What of the world a light can light: its own volume cut to the box around its range.
+// Empty (low above high on some axis) when the two do not meet.
+BoundingBox LitBox(const LightView& light);
+
+// Fills `chosen` with indices into `lights`: those whose lit box meets the view (its
+// frustum and the volume it sees into) and comes nearer the eye than `reach`, nearest
+// first (by the distance from the eye to the edge of the sphere, or to the lit box where
+// that is further), at most `cap` of them. Allocates only when `chosen` must grow.
 void SelectLights(const std::vector<LightView>& lights, const Frustum& view, Vector3 eye, float reach, size_t cap,
-                  std::vector<int>& chosen);
+                  std::vector<int>& chosen, const BoundingBox& visible = BoundingBox::Everywhere());
 
 } // namespace ng

@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Color.h"
 #include "engine/render/Matrix4.h"
+#include "engine/render/RenderQuality.h"
 #include "engine/render/StaticMesh.h"
 
 #include <cstdint>
@@ -30,12 +31,14 @@ struct CameraView {
     const std::string* replacementShader = nullptr; // null: the materials' own look
     const std::string* replacementTag = nullptr;
     Color overlay = Color::Clear(); // laid over the view once drawn; alpha 0: nothing
+    BoundingBox visibleVolume = BoundingBox::Everywhere(); // what lies wholly outside is not drawn
 };
 
 struct LightView {
     Vector3 position;
     Color color;     // already multiplied by the intensity
     float range = 8; // metres
+    BoundingBox volume = BoundingBox::Everywhere(); // the light's own box of the world
 };
 
 // How a surface is drawn, from its material's render type.
@@ -107,6 +110,7 @@ struct RenderFrame {
     std::vector<StaticMeshView> staticMeshes;
     std::vector<DrawItem> draws;
     FrameLook look;
+    RenderQuality quality; // what the backend may spend on the views
     std::vector<UiDraw> ui; // drawn after every view
     std::vector<UiTextLine> textLines; // the lines of the texts in `ui`, laid out with them
 };

@@ -73,6 +73,7 @@ void RenderSystem::AddView(const GameObject& at, const Camera& settings) {
     view.cullingMask = settings.cullingMask;
     view.replacementShader = NameOrNull(settings.replacementShader);
     view.replacementTag = view.replacementShader ? &settings.replacementTag : nullptr;
+    view.visibleVolume = settings.visibleVolume.value_or(BoundingBox::Everywhere());
     for (const auto& component : at.Components()) {
         if (component->IsDestroyed() || !component->enabled()) continue;
         if (const auto* overlay = dynamic_cast<const ScreenOverlay*>(component.get())) {
@@ -112,26 +113,32 @@ void RenderSystem::AddStaticMesh(const GameObject& object, const StaticMesh& mes
     }
 }
 
-void RenderSystem::GatherScene(const Scene& scene) {
-    for (const auto& object : scene.Objects()) {
-        if (object->IsDestroyed() || !object->activeInHierarchy()) continue;
-        for (const auto& component : object->Components()) {
-            if (component->IsDestroyed() || !component->enabled()) continue;
-            Component* c = component.get();
-            if (const auto* mesh = dynamic_cast<const MeshRenderer*>(c)) {
-                AddDraw(*object, mesh->material).mesh = &mesh->mesh;
-            } else if (const auto* staticMesh = dynamic_cast<const StaticMesh*>(c)) {
-                AddStaticMesh(*object, *staticMesh);
-            } else if (const auto* light = dynamic_cast<const Light*>(c)) {
-                const Color lit = light->color;
-                frame.lights.push_back({object->transform().Position(),
-                                        {lit.r * light->intensity, lit.g * light->intensity, lit.b * light->intensity, 1},
-                                        light->range});
-            } else if (const auto* camera = dynamic_cast<const Camera*>(c)) {
-                AddView(*object, *camera);
-            }
-        }
+namespace {
+
+// The kind's components enabled on active objects of `scene`, oldest first.
+template <class Kind, class Visit>
+void ForEachIn(const Scene& scene, Visit&& visit) {
+    for (const Registered<Kind>* entry : Registered<Kind>::Enabled()) {
+        const Kind& component = entry->Self();
+        const GameObject& object = component.gameObject();
+        if (&object.scene() == &scene && !object.IsDestroyed()) visit(object, component);
     }
+}
+
+} // namespace
+
+void RenderSystem::GatherScene(const Scene& scene) {
+    ForEachIn<MeshRenderer>(scene, [&](const GameObject& object, const MeshRenderer& mesh) {
+        AddDraw(object, mesh.material).mesh = &mesh.mesh;
+    });
+    ForEachIn<StaticMesh>(scene, [&](const GameObject& object, const StaticMesh& mesh) { AddStaticMesh(object, mesh); });
+    ForEachIn<Light>(scene, [&](const GameObject& object, const Light& light) {
+        const Color lit = light.color;
+        frame.lights.push_back({object.transform().Position(),
+                                {lit.r * light.intensity, lit.g * light.intensity, lit.b * light.intensity, 1},
+                                light.range, light.volume.value_or(BoundingBox::Everywhere())});
+    });
+    ForEachIn<Camera>(scene, [&](const GameObject& object, const Camera& camera) { AddView(object, camera); });
 }
 
 void RenderSystem::GatherLook() {
@@ -173,6 +180,7 @@ const RenderFrame& RenderSystem::Gather() {
     }
 
     GatherLook();
+    frame.quality = RenderQualitySetting::Current();
 
     frame.ui.clear();
     if (uiSource) uiSource->GatherUi(owner, frame);

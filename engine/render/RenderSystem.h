@@ -1,7 +1,8 @@
 #pragma once
 // Rendering as a frame system: at the render phase it gathers what the active and the
 // kept scenes show (cameras, lights, mesh renderers, the sections of static meshes) and
-// hands it to the backend.
+// hands it to the backend. It reads the lists those components join while enabled
+// (Registered), so a frame never walks the scenes' objects.
 //
 // The views are the enabled cameras: those with a target texture draw into it (sized by
 // RenderTextures, the screen's size by default) before those that draw to the screen.

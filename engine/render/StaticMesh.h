@@ -4,9 +4,9 @@
 // material. The renderer uploads it once per revision; every Assign gives a revision no
 // other mesh has had, so a new mesh built where an old one stood is uploaded afresh.
 
-#include "engine/core/Component.h"
 #include "engine/render/BoundingBox.h"
 #include "engine/render/Material.h"
+#include "engine/render/RenderRegistry.h"
 
 #include <cstdint>
 #include <vector>
@@ -20,7 +20,7 @@ struct StaticMeshSection {
     BoundingBox bounds; // local space; Assign works it out from the section's triangles
 };
 
-class StaticMesh : public Component {
+class StaticMesh : public Registered<StaticMesh> {
 public:
     // Replaces the contents. A section whose range leaves the indices, whose count is no
     // whole number of triangles or whose triangles name a missing vertex is logged and

@@ -87,6 +87,7 @@ void SceneManager::Step(float /*deltaTime*/) {
 void SceneManager::Activate(const std::string& name) {
     const auto it = builders.find(name);
     Log::Info("loading scene \"" + name + "\"");
+    if (activationListener) activationListener(name);
     engine.ReplaceActiveScene(name, [&](Scene& scene) {
         scene.CreateGameObject("MessageBusCleaner")->AddComponent<MessageBusCleaner>();
         it->second(scene);

@@ -52,6 +52,10 @@ public:
 
     const std::string& ActiveSceneName() const { return engine.ActiveScene().name(); }
 
+    // Told the name of every scene about to be built, before its builder runs (a recorder
+    // of runs starts there).
+    void SetActivationListener(std::function<void(const std::string&)> listener) { activationListener = std::move(listener); }
+
     // Frames a background load takes to reach 0.9.
     int asyncLoadFrames = 3;
 
@@ -65,6 +69,7 @@ private:
     std::string pending;
     std::shared_ptr<AsyncOperation> loading;
     int loadingFrames = 0;
+    std::function<void(const std::string&)> activationListener;
 };
 
 } // namespace ng

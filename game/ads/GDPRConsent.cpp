@@ -13,6 +13,7 @@
 #include "game/core/MyScenes.h"
 #include "game/core/PlayerPrefz.h"
 #include "game/core/PreferenceKeys.h"
+#include "game/core/SettingRange.h"
 
 #include <string>
 
@@ -33,7 +34,7 @@ void GDPRConsent::Start() {
     }
     AskStoragePermission();
     SetWindowShown(gdprCanvas.Get(), *this, false);
-    GameSession::playCounter = Preferences().GetInt(PreferenceKeys::PlayCounter, PreferenceDefaults::PlayCounter);
+    GameSession::playCounter = SettingRanges::Count.Read(PreferenceKeys::PlayCounter, PreferenceDefaults::PlayCounter);
 
     if (Preferences().HasKey(PreferenceKeys::GdprConsent)) {
         AdsManager::Instance()->Init();

@@ -3,6 +3,7 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Storage.h"
 #include "game/core/PreferenceKeys.h"
+#include "game/core/SettingRange.h"
 
 #include <filesystem>
 #include <optional>
@@ -27,7 +28,7 @@ int32_t CoinBalance::Load() {
         obscured.KeepAside(ObscuredKeys::Coins);
         KeptAsideIn() = DataFolder::Get();
     }
-    return obscured.GetInt(ObscuredKeys::Coins, ObscuredKeys::CoinsDefault);
+    return SettingRanges::Coins.Clamp(ObscuredKeys::Coins, obscured.GetInt(ObscuredKeys::Coins, ObscuredKeys::CoinsDefault));
 }
 
 void CoinBalance::Save(int32_t coins) {

@@ -62,7 +62,7 @@ int32_t GameSession::CurrentDay() {
 }
 
 void GameSession::LoadAtAppStart() {
-    playCounter = Preferences().GetInt(PreferenceKeys::PlayCounter, PreferenceDefaults::PlayCounter);
+    playCounter = SettingRanges::Count.Read(PreferenceKeys::PlayCounter, PreferenceDefaults::PlayCounter);
 }
 
 void GameSession::Reset() {

@@ -17,4 +17,7 @@ inline constexpr std::string_view INTERSTITIAL_AD = "PostGameAd";
 inline constexpr std::string_view GAME_OVER = "Over";
 inline constexpr std::string_view MANSION = "Mansion";
 
+// The screens of the chain, built in code: a level file may not take one of their names.
+inline constexpr std::string_view SCREENS[] = {CONSENT, MENU, INTRO, LOADING, MENU_LOADER, OUTRO, WIN, INTERSTITIAL_AD, GAME_OVER};
+
 } // namespace ng::MyScenes

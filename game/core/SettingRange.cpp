@@ -16,14 +16,31 @@ std::string Number(float value) {
     std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
     return text;
 }
+
+// The one line every clamped setting and counter logs.
+void ReportClamped(std::string_view key, const std::string& value, const std::string& lowest, const std::string& highest,
+                   const std::string& used) {
+    Log::Warning("settings: \"" + std::string(key) + "\" holds " + value + ", outside " + lowest + ".." + highest + "; using " + used);
+}
 } // namespace
 
 float SettingRange::Clamp(std::string_view key, float value, float fallback) const {
     const float used = std::isfinite(value) ? std::clamp(value, lowest, highest) : fallback;
-    if (used != value) {
-        Log::Warning("settings: \"" + std::string(key) + "\" holds " + Number(value) + ", outside " + Number(lowest) + ".." +
-                     Number(highest) + "; using " + Number(used));
-    }
+    if (used != value) ReportClamped(key, Number(value), Number(lowest), Number(highest), Number(used));
+    return used;
+}
+
+int32_t CounterRange::Clamp(std::string_view key, int64_t value) const {
+    const int32_t used = static_cast<int32_t>(std::clamp<int64_t>(value, lowest, highest));
+    if (used != value) ReportClamped(key, std::to_string(value), std::to_string(lowest), std::to_string(highest), std::to_string(used));
+    return used;
+}
+
+int32_t CounterRange::Read(std::string_view key, int32_t defaultValue) const {
+    PreferenceStore& preferences = Storage::Current().Preferences();
+    const int32_t stored = preferences.GetInt(key, defaultValue);
+    const int32_t used = Clamp(key, stored);
+    if (used != stored) preferences.SetInt(key, used);
     return used;
 }
 

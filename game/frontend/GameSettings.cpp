@@ -8,7 +8,9 @@
 #include "game/core/CustomEvents.h"
 #include "game/core/GameSession.h"
 #include "game/core/PreferenceKeys.h"
+#include "game/core/SettingRange.h"
 #include "game/frontend/OptionsBrightness.h"
+#include "game/frontend/RenderOptions.h"
 #include "game/frontend/ScreenFader.h"
 #include "game/frontend/SoundOptions.h"
 #include "game/frontend/ViewOptions.h"
@@ -37,6 +39,7 @@ void GameSettings::Start() {
     if (AudioManager* audio = AudioManager::TryCurrent()) SoundOptions::ApplyStored(*audio);
     GameSession::Sensitivity();
     OptionsBrightness::Apply(GameSession::Brightness());
+    RenderOptions::Apply();
 
     GameSession::chasedThisRun = false;
     GameSession::pumpkinCounter = 1; // the Halloween multiplier starts again with every level
@@ -47,7 +50,7 @@ void GameSettings::Start() {
     GameSession::runTime = 0;
     StartRoutine(ApplySensitivityLater());
 
-    ++GameSession::playCounter;
+    GameSession::playCounter = SettingRanges::Count.Add(GameSession::playCounter, 1);
     GameSession::eyesCollectedThisRun = 0;
     GameSession::escaped = false;
     Storage::Current().Preferences().SetInt(PreferenceKeys::PlayCounter, GameSession::playCounter);

@@ -3,6 +3,7 @@
 #include "game/core/GameSession.h"
 #include "game/frontend/KeyBindings.h"
 #include "game/frontend/OptionsBrightness.h"
+#include "game/frontend/RenderOptions.h"
 #include "game/frontend/SoundOptions.h"
 
 namespace ng::StartupOptions {
@@ -13,6 +14,7 @@ void Apply(AudioManager& audio) {
     // volume until a level starts or the sound control does.
     SoundOptions::ApplyMaster(audio, GameSession::MusicVolume());
     OptionsBrightness::Apply(GameSession::Brightness());
+    RenderOptions::Apply();
 }
 
 } // namespace ng::StartupOptions

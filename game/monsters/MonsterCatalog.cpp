@@ -1,12 +1,13 @@
 #include "game/monsters/MonsterCatalog.h"
 
 #include "engine/core/Log.h"
+#include "engine/audio/synth/SoundRecipeLimits.h"
 #include "engine/platform/ContentFolder.h"
+#include "engine/platform/JsonDocument.h"
 #include "game/core/EnumNames.h"
 #include "game/monsters/MonsterFileReader.h"
 
 #include <algorithm>
-#include <fstream>
 
 namespace ng {
 
@@ -28,16 +29,15 @@ BodyRecipe MonsterRecord::Body() const {
 
 MonsterCatalog MonsterCatalog::Load(const std::filesystem::path& folder) {
     MonsterCatalog catalog;
-    std::vector<std::filesystem::path> files;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-        if (entry.path().extension() == ".json") files.push_back(entry.path());
+    const ContentListing listing = ContentFolder::List(folder, ".json");
+    for (const auto& [path, why] : listing.skipped) {
+        MonsterFile::Problem(path.filename().string(), {}, "not a regular file (" + why + ")", "skipped", catalog.problems);
     }
-    if (error) {
+    if (!listing.error.empty()) {
         ++catalog.problems;
-        Log::Error("monsters: cannot list " + folder.string() + " (" + error.message() + "); no monster has data of its own");
+        Log::Error("monsters: cannot list " + folder.string() + " (" + listing.error + "); no monster has data of its own");
     }
-    std::sort(files.begin(), files.end());
+    const std::vector<std::filesystem::path>& files = listing.files;
 
     for (const std::filesystem::path& path : files) {
         const std::string file = path.filename().string();
@@ -55,15 +55,17 @@ MonsterCatalog MonsterCatalog::Load(const std::filesystem::path& folder) {
             problem({}, "larger than " + std::to_string(MaxFileBytes / 1024) + " KiB or unreadable", "skipped");
             continue;
         }
-        std::ifstream stream(path, std::ios::binary);
-        const nlohmann::json root = nlohmann::json::parse(stream, nullptr, false);
+        // Nested past the limit, the copy of its "sounds" into the record would overflow the stack.
+        std::string unread;
+        const nlohmann::json root =
+            ReadJsonFile(path, MaxFileBytes, SoundRecipeLimits::MaxNesting, unread).value_or(nlohmann::json::value_t::discarded);
         std::optional<MonsterRecord> record;
         if (root.is_discarded()) {
             if (fromFileName) {
-                problem({}, "not valid JSON", "it stands as a plain figure with Daruro's rows");
+                problem({}, unread, "it stands as a plain figure with Daruro's rows");
                 record = MonsterFile::Plain(file, *fromFileName);
             } else {
-                problem({}, "not valid JSON, and its name is no monster", "skipped");
+                problem({}, unread + ", and its name is no monster", "skipped");
             }
         } else {
             record = MonsterFile::Read(root, file, fromFileName, catalog.names, catalog.problems);

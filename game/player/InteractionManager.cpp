@@ -81,6 +81,7 @@ bool InteractionManager::Hidden(Vector3 origin, const RaycastHit& hit) {
 GameObject* InteractionManager::CastFrom(Vector3 origin, Vector3 direction) {
     PhysicsWorld* physics = PhysicsWorld::TryCurrent();
     if (!physics) return nullptr;
+    const PhysicsQueryBatch aim(*physics); // the cast and the look for what hides its hit
     const auto hit = physics->SphereCast(origin, CastRadius, direction, CastDistance, layerMask, QueryTriggers::Collide);
     if (!hit || !hit->gameObject || hit->gameObject->CompareTag("InteractableBlocker")) return nullptr;
     if (Hidden(origin, *hit)) return nullptr;

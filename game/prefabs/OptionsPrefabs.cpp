@@ -18,6 +18,7 @@
 #include "game/frontend/OptionsMasterVolume.h"
 #include "game/frontend/OptionsMusic.h"
 #include "game/frontend/OptionsPages.h"
+#include "game/frontend/OptionsRendering.h"
 #include "game/frontend/OptionsSensitivity.h"
 #include "game/frontend/OptionsSounds.h"
 #include "game/frontend/OptionsSwitch.h"
@@ -196,6 +197,13 @@ void PicturePage(Scene& scene, GameObject* window, GameObject* page, OptionsView
                  &DisplayOptions::SetFullscreen);
     StoredSwitch(window, OptionToggle(scene, page, OptionsNames::Vsync, "OptionsVsync", rows), &DisplayOptions::Vsync,
                  &DisplayOptions::SetVsync);
+    auto* rendering = window->AddComponent<OptionsRendering>();
+    const SliderRow scaleRow = OptionSlider(scene, page, OptionsNames::RenderScale, "OptionsRenderScale", rows);
+    rendering->scaleSlider = Handle<Slider>(scaleRow.slider);
+    rendering->scaleLabel = Handle<Text>(scaleRow.value);
+    const SliderRow qualityRow = OptionSlider(scene, page, OptionsNames::Quality, "OptionsQuality", rows);
+    rendering->qualitySlider = Handle<Slider>(qualityRow.slider);
+    rendering->qualityLabel = Handle<Text>(qualityRow.value);
 }
 
 // The key prompt: a window of its own over the options, so that while it waits the keys

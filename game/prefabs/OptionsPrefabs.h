@@ -34,7 +34,8 @@ inline constexpr std::string_view SoundPage = "OptionsSoundPage", PicturePage = 
 inline constexpr std::string_view MasterVolume = "OptionsMasterVolumeSlider", Music = "OptionsMusicSlider",
                                   Sound = "OptionsSoundSlider", Captions = "OptionsCaptionsToggle";
 inline constexpr std::string_view Brightness = "OptionsBrightnessSlider", FieldOfView = "OptionsFieldOfViewSlider",
-                                  Fullscreen = "OptionsFullscreenToggle", Vsync = "OptionsVsyncToggle";
+                                  Fullscreen = "OptionsFullscreenToggle", Vsync = "OptionsVsyncToggle",
+                                  RenderScale = "OptionsRenderScaleSlider", Quality = "OptionsQualitySlider";
 inline constexpr std::string_view Sensitivity = "OptionsSensitivitySlider", InvertLook = "OptionsInvertLookToggle",
                                   DynamicJoystick = "OptionsDynamicJoystickToggle";
 inline constexpr std::string_view ResetKeys = "OptionsResetKeysButton", KeyMessage = "OptionsKeyMessage";

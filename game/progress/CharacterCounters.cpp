@@ -1,6 +1,7 @@
 #include "game/progress/CharacterCounters.h"
 
 #include "engine/platform/SaveFile.h"
+#include "game/core/SettingRange.h"
 
 #include <algorithm>
 
@@ -23,7 +24,7 @@ void CharacterCounters::Load() {
 bool CharacterCounters::Save() const { return SaveFile::WriteInts(SaveFile::PathFor(FileName), tim); }
 
 void CharacterCounters::UseVideo() {
-    --tim[VideosLeftEntry];
+    tim[VideosLeftEntry] = SettingRanges::Count.Add(tim[VideosLeftEntry], -1);
     Save();
 }
 

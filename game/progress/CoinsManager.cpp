@@ -4,6 +4,7 @@
 #include "game/core/CoinBalance.h"
 #include "game/core/CustomEvents.h"
 #include "game/core/MessageIds.h"
+#include "game/core/SettingRange.h"
 #include "game/progress/StoreCatalog.h"
 #include "game/progress/StoreManager.h"
 
@@ -12,7 +13,7 @@ namespace ng {
 void CoinsManager::Awake() { coins = CoinBalance::Load(); }
 
 void CoinsManager::Earn(int32_t amount) {
-    coins = CoinBalance::Load() + amount;
+    coins = SettingRanges::Coins.Add(CoinBalance::Load(), amount);
     CoinBalance::Save(coins);
     CustomEvents::SendEvent("Coins", {"Earned", amount});
     Changed();
@@ -41,7 +42,7 @@ void CoinsManager::BuyProduct(int32_t price) {
 }
 
 void CoinsManager::SetCoinsFromSnapshot(int32_t snapshotCoins) {
-    coins = snapshotCoins;
+    coins = SettingRanges::Coins.Clamp("the snapshot's coins", snapshotCoins);
     CoinBalance::Save(coins);
     Changed();
 }

@@ -13,6 +13,7 @@
 #include "game/core/GameConfig.h"
 #include "game/core/GameSession.h"
 #include "game/core/PreferenceKeys.h"
+#include "game/core/SettingRange.h"
 #include "game/frontend/ProgressBar.h"
 
 #include <algorithm>
@@ -113,7 +114,7 @@ void Score::ShowEndlessScore() {
     const std::string moneyBags = " " + Localization::Get("MoneyBags");
     Write(endlessScore, Localization::Get("YourScore") + ": " + std::to_string(bags) + moneyBags);
     PreferenceStore& preferences = Storage::Current().Preferences();
-    int best = preferences.GetInt(PreferenceKeys::EndlessBestScore, PreferenceDefaults::EndlessBestScore);
+    int best = SettingRanges::Count.Read(PreferenceKeys::EndlessBestScore, PreferenceDefaults::EndlessBestScore);
     if (best < bags) {
         best = bags;
         preferences.SetInt(PreferenceKeys::EndlessBestScore, best);
@@ -131,7 +132,7 @@ void Score::ShowTimes(const std::string& bestTimeKey) {
     bestTime = PreferenceDefaults::BestTime;
     if (!bestTimeKey.empty()) {
         PreferenceStore& preferences = Storage::Current().Preferences();
-        bestTime = preferences.GetFloat(bestTimeKey, PreferenceDefaults::BestTime);
+        bestTime = SettingRanges::BestTime.Read(bestTimeKey, PreferenceDefaults::BestTime);
         if (bestTime > runTime) {
             preferences.SetFloat(bestTimeKey, runTime);
             bestTime = runTime;
@@ -154,7 +155,7 @@ void Score::PayCoins(bool sandbox) {
         firstWinMultiplier = IsTheFirstWinOfTheDay();
         coinsEarned = firstWinMultiplier * baseCoins;
     }
-    coinsTotal += coinsEarned;
+    coinsTotal = SettingRanges::Coins.Add(coinsTotal, coinsEarned);
     CoinBalance::Save(coinsTotal);
     CustomEvents::SendEvent("Coins", {"Earned", coinsEarned});
     Trace("paid " + std::to_string(coinsEarned) + " coins, balance " + std::to_string(coinsTotal));
@@ -187,7 +188,7 @@ void Score::OnDoubleCoinsVideo(bool watched) {
         videoRequested = false;
         return;
     }
-    coinsTotal += coinsEarned;
+    coinsTotal = SettingRanges::Coins.Add(coinsTotal, coinsEarned);
     CoinBalance::Save(coinsTotal);
     CustomEvents::SendEvent("Coins", {"Earned", coinsEarned});
     Trace("the video doubled the coins, balance " + std::to_string(coinsTotal));

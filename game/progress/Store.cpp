@@ -4,6 +4,7 @@
 #include "engine/platform/SaveFile.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "game/core/SettingRange.h"
 
 #include <string>
 
@@ -18,7 +19,9 @@ void Store::Start() { Load(); }
 void Store::Load() {
     if (loaded) return;
     loaded = true;
-    if (std::optional<int32_t> stored = SaveFile::ReadInt(SaveFile::PathFor(BalanceFileName))) myj = *stored;
+    if (std::optional<int32_t> stored = SaveFile::ReadInt(SaveFile::PathFor(BalanceFileName))) {
+        myj = SettingRanges::Coins.Clamp(BalanceFileName, *stored);
+    }
     counters.Load();
 }
 
@@ -39,7 +42,7 @@ void Store::Update() {
 
 void Store::AddVideoReward() {
     Load();
-    myj += VideoReward;
+    myj = SettingRanges::Coins.Add(myj, VideoReward);
     Save();
     counters.UseVideo();
 }

@@ -9,6 +9,7 @@
 #include "game/core/CustomEvents.h"
 #include "game/core/GameSession.h"
 #include "game/core/PreferenceKeys.h"
+#include "game/core/SettingRange.h"
 #include "game/progress/CoinsManager.h"
 #include "game/progress/LastPlayDate.h"
 #include "game/progress/TimeCheating.h"
@@ -25,7 +26,7 @@ void Show(const Handle<GameObject>& object, bool shown) {
 
 void StreakManager::Start() {
     GameSession::showIntro = false;
-    streakCounter = Preferences().GetInt(PreferenceKeys::Streak, PreferenceDefaults::Streak);
+    streakCounter = SettingRanges::Count.Read(PreferenceKeys::Streak, PreferenceDefaults::Streak);
     ShowCounter();
     // Offline the device clock is all there is, and it can be turned: the streak is
     // neither paid nor broken until the check can run.
@@ -67,7 +68,7 @@ void StreakManager::RewardCheck() {
         isBlinking = false;
         SetIconShown(true);
     } else if (lastPaid->AddDays(1) == today) {
-        ++streakCounter;
+        streakCounter = SettingRanges::Count.Add(streakCounter, 1);
         PayToday(today);
     } else {
         // Also a clock set back before the last paid day: it is not the next day.
@@ -98,7 +99,8 @@ void StreakManager::PayToday(const CivilDate& today) {
 void StreakManager::MigrateLastLaunchDay(const CivilDate& today) {
     PreferenceStore& preferences = Preferences();
     if (streakCounter <= 0 || !preferences.HasKey(PreferenceKeys::LastLaunchDay)) return;
-    lastLaunchDay = preferences.GetInt(PreferenceKeys::LastLaunchDay, PreferenceDefaults::LastLaunchDay);
+    lastLaunchDay = SettingRanges::DayOfYear.Clamp(PreferenceKeys::LastLaunchDay,
+                                                   preferences.GetInt(PreferenceKeys::LastLaunchDay, PreferenceDefaults::LastLaunchDay));
     // Only the day of the year was kept, so the year it belongs to is taken as this one.
     const int dayOfYear = today.DayOfYear();
     const CivilDate launched = dayOfYear == lastLaunchDay + 1 ? today.AddDays(-1) : dayOfYear == lastLaunchDay ? today : today.AddDays(-3);

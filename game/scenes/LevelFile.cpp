@@ -1,9 +1,11 @@
 #include "game/scenes/LevelFile.h"
 
+#include "engine/platform/DurableFile.h"
+#include "game/scenes/LevelLimits.h"
+
 #include <algorithm>
 #include <charconv>
-#include <fstream>
-#include <sstream>
+#include <cmath>
 
 namespace ng {
 
@@ -49,10 +51,36 @@ std::vector<std::pair<std::string_view, int>> Words(std::string_view line) {
     return words;
 }
 
+// Only finite numbers: "nan" and "inf" read as floats but place nothing anywhere.
 bool ParseFloat(std::string_view text, float& out) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return error == std::errc() && end == text.data() + text.size();
+    return error == std::errc() && end == text.data() + text.size() && std::isfinite(out);
 }
+
+// A limit as a player would write it: "0.25", "256".
+std::string Shown(float value) {
+    char text[32];
+    const auto [end, error] = std::to_chars(text, text + sizeof text, value);
+    return error == std::errc() ? std::string(text, end) : std::to_string(value);
+}
+
+std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+// A name that logs, menus and the command line can show: printable ASCII, no spaces.
+bool Printable(std::string_view name) {
+    return std::all_of(name.begin(), name.end(), [](char c) { return c > ' ' && c < 127; });
+}
+
+struct NumericSetting {
+    std::string_view type, key;
+    float low, high;
+};
+
+// The object settings the builders read as numbers, with the values they may take.
+constexpr NumericSetting NumericSettings[] = {
+    {"light", "range", 0, LevelLimits::MaxLightRange},
+    {"light", "intensity", 0, LevelLimits::MaxLightIntensity},
+};
 
 bool ParseInt(std::string_view text, int& out) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
@@ -83,16 +111,26 @@ public:
             }
             if (keyword == "name") {
                 if (words.size() != 2) return Fail(words[0].second, "\"name\" takes one word");
+                if (words[1].first.size() > LevelLimits::MaxNameLength)
+                    return Fail(words[1].second, "the name is " + std::to_string(words[1].first.size()) +
+                                                     " characters long; the limit is " + std::to_string(LevelLimits::MaxNameLength));
+                if (!Printable(words[1].first))
+                    return Fail(words[1].second, "the name holds a character that cannot be shown; a name is printable ASCII");
                 level.name = words[1].first;
+                level.nameLine = lineNumber;
             } else if (keyword == "cell-size" || keyword == "wall-height") {
-                float value = 0;
-                if (words.size() != 2 || !ParseFloat(words[1].first, value) || value <= 0)
-                    return Fail(words.size() > 1 ? words[1].second : words[0].second,
-                                "\"" + std::string(keyword) + "\" takes one positive number");
-                (keyword == "cell-size" ? level.cellSize : level.wallHeight) = value;
+                const bool cells = keyword == "cell-size";
+                if (words.size() != 2) return Fail(words[0].second, Quoted(keyword) + " takes one number");
+                if (!Number(words[1], keyword, cells ? LevelLimits::MinCellSize : LevelLimits::MinWallHeight,
+                            cells ? LevelLimits::MaxCellSize : LevelLimits::MaxWallHeight, cells ? level.cellSize : level.wallHeight))
+                    return failure;
             } else if (keyword == "floor-starts") {
-                if (words.size() != 3 || !ParseFloat(words[1].first, level.floor1) || !ParseFloat(words[2].first, level.floor2) ||
-                    level.floor2 <= level.floor1)
+                if (words.size() != 3)
+                    return Fail(words[0].second, "\"floor-starts\" takes the heights where floor 1 and floor 2 begin, rising");
+                if (!Number(words[1], "floor 1's start", LevelLimits::MinHeight, LevelLimits::MaxHeight, level.floor1) ||
+                    !Number(words[2], "floor 2's start", LevelLimits::MinHeight, LevelLimits::MaxHeight, level.floor2))
+                    return failure;
+                if (level.floor2 <= level.floor1)
                     return Fail(words[0].second, "\"floor-starts\" takes the heights where floor 1 and floor 2 begin, rising");
             } else if (keyword == "floor") {
                 if (!ParseFloor(words, level)) return failure;
@@ -102,14 +140,18 @@ public:
                 return Fail(words[0].second, "unknown keyword \"" + std::string(keyword) + "\"");
             }
         }
+        if (refused) return failure; // a line past the length limit
         lineNumber = 1; // what is missing concerns the whole file
         if (!sawHeader) return Fail(1, "empty file: a level file starts with \"nightglass-level <version>\"");
         if (level.name.empty()) return Fail(1, "the level has no \"name\"");
         if (level.floors.empty()) return Fail(1, "the level has no floor");
+        if (!WithinSpan(level) || !OnePlayerStart()) return failure;
         return LevelParseResult{std::move(level), {}};
     }
 
 private:
+    // The next line, false at the end of the file or at a line past the length limit
+    // (the refusal is then set).
     bool NextLine() {
         if (offset >= source.size()) return false;
         const size_t end = source.find('\n', offset);
@@ -117,31 +159,88 @@ private:
         if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
         offset = end == std::string_view::npos ? source.size() : end + 1;
         ++lineNumber;
+        if (raw.size() > LevelLimits::MaxLineBytes) {
+            Fail(static_cast<int>(LevelLimits::MaxLineBytes) + 1, "the line is " + std::to_string(raw.size()) +
+                                                                      " characters long; the limit is " +
+                                                                      std::to_string(LevelLimits::MaxLineBytes));
+            offset = source.size();
+            return false;
+        }
         return true;
     }
 
     LevelParseResult Fail(int column, std::string message) {
         failure = LevelParseResult{std::nullopt, LevelParseError{file, lineNumber, column, std::move(message)}};
+        refused = true;
         return failure;
+    }
+
+    // A number of the file that must lie between `low` and `high`.
+    bool Number(const std::pair<std::string_view, int>& word, std::string_view what, float low, float high, float& out) {
+        float value = 0;
+        if (!ParseFloat(word.first, value)) {
+            Fail(word.second, std::string(what) + " takes a finite number, not " + Quoted(word.first));
+            return false;
+        }
+        if (value < low || value > high) {
+            Fail(word.second, std::string(what) + " is " + std::string(word.first) + "; the limit is " + Shown(low) + " to " +
+                                  Shown(high));
+            return false;
+        }
+        out = value;
+        return true;
+    }
+
+    // The navigation build time grows with how far the level reaches across.
+    bool WithinSpan(const LevelFile& level) {
+        for (const LevelFloor& floor : level.floors) {
+            const float across = static_cast<float>(std::max(floor.columns, floor.rows)) * level.cellSize;
+            if (across <= LevelLimits::MaxSpanMetres) continue;
+            lineNumber = floor.line;
+            Fail(1, "floor " + std::to_string(floor.index) + " reaches " + Shown(across) + " m across (" +
+                        std::to_string(floor.columns) + " x " + std::to_string(floor.rows) + " cells of " + Shown(level.cellSize) +
+                        " m); the limit is " + Shown(LevelLimits::MaxSpanMetres) + " m");
+            return false;
+        }
+        return true;
+    }
+
+    // The player rig stands on the one '@' of the level (a second one is refused where it
+    // is drawn): without it there is no one to play.
+    bool OnePlayerStart() {
+        if (playerStarts > 0) return true;
+        lineNumber = 1;
+        Fail(1, "the level has no player start ('@'); a level has exactly one");
+        return false;
     }
 
     bool ParseFloor(const std::vector<std::pair<std::string_view, int>>& words, LevelFile& level) {
         LevelFloor floor;
         floor.line = lineNumber;
-        if (words.size() != 4 || !ParseInt(words[1].first, floor.index) || words[2].first != "height" ||
-            !ParseFloat(words[3].first, floor.height)) {
+        if (words.size() != 4 || !ParseInt(words[1].first, floor.index) || words[2].first != "height") {
             Fail(words[0].second, "a floor is declared as \"floor <index> height <metres>\"");
             return false;
         }
+        if (floor.index < LevelLimits::MinFloorIndex || floor.index > LevelLimits::MaxFloorIndex) {
+            Fail(words[1].second, "floor " + std::string(words[1].first) + " is out of range; the limit is " +
+                                      std::to_string(LevelLimits::MinFloorIndex) + " to " + std::to_string(LevelLimits::MaxFloorIndex));
+            return false;
+        }
+        if (!Number(words[3], "the floor's height", LevelLimits::MinHeight, LevelLimits::MaxHeight, floor.height)) return false;
         if (level.Floor(floor.index)) {
             Fail(words[1].second, "floor " + std::to_string(floor.index) + " is declared twice");
+            return false;
+        }
+        if (level.floors.size() >= static_cast<size_t>(LevelLimits::MaxFloors)) {
+            Fail(words[0].second, "a floor past the " + std::to_string(LevelLimits::MaxFloors) + "th; the limit is " +
+                                      std::to_string(LevelLimits::MaxFloors) + " floors");
             return false;
         }
         std::vector<std::string_view> rows;
         std::vector<int> rowLines, rowColumns;
         while (true) {
             if (!NextLine()) {
-                Fail(1, "floor " + std::to_string(floor.index) + " has no \"end\"");
+                if (!refused) Fail(1, "floor " + std::to_string(floor.index) + " has no \"end\"");
                 return false;
             }
             const std::string_view row = Trim(raw);
@@ -151,9 +250,21 @@ private:
                 Fail(static_cast<int>(raw.find_first_not_of(" \t")) + 1, "a grid row is written between two '|'");
                 return false;
             }
+            const int firstCell = static_cast<int>(raw.find('|')) + 2;
+            if (row.size() - 2 > static_cast<size_t>(LevelLimits::MaxColumns)) {
+                Fail(firstCell + LevelLimits::MaxColumns, "the grid is " + std::to_string(row.size() - 2) +
+                                                              " columns wide; the limit is " + std::to_string(LevelLimits::MaxColumns));
+                return false;
+            }
+            if (rows.size() >= static_cast<size_t>(LevelLimits::MaxRows)) {
+                Fail(firstCell - 1, "floor " + std::to_string(floor.index) + " has more than " +
+                                        std::to_string(LevelLimits::MaxRows) + " rows; the limit is " +
+                                        std::to_string(LevelLimits::MaxRows));
+                return false;
+            }
             rows.push_back(row.substr(1, row.size() - 2));
             rowLines.push_back(lineNumber);
-            rowColumns.push_back(static_cast<int>(raw.find('|')) + 2);
+            rowColumns.push_back(firstCell);
         }
         if (rows.empty()) {
             Fail(1, "floor " + std::to_string(floor.index) + " has an empty grid");
@@ -161,14 +272,22 @@ private:
         }
         floor.rows = static_cast<int>(rows.size());
         floor.columns = static_cast<int>(std::max_element(rows.begin(), rows.end(), [](auto a, auto b) { return a.size() < b.size(); })->size());
+        cells += floor.rows * floor.columns;
+        if (cells > LevelLimits::MaxCells) {
+            lineNumber = floor.line;
+            Fail(1, "the floors so far hold " + std::to_string(cells) + " cells; the limit is " + std::to_string(LevelLimits::MaxCells));
+            return false;
+        }
         floor.cells.assign(static_cast<size_t>(floor.rows * floor.columns), LevelCell{});
         for (int r = 0; r < floor.rows; ++r) {
             for (int c = 0; c < static_cast<int>(rows[static_cast<size_t>(r)].size()); ++c) {
                 const char symbol = rows[static_cast<size_t>(r)][static_cast<size_t>(c)];
                 LevelCell& cell = floor.cells[static_cast<size_t>(r * floor.columns + c)];
-                if (!ReadCell(symbol, cell)) {
+                const bool known = ReadCell(symbol, cell);
+                if (!known || (symbol == '@' && ++playerStarts > 1)) {
                     lineNumber = rowLines[static_cast<size_t>(r)];
-                    Fail(rowColumns[static_cast<size_t>(r)] + c, std::string("unknown grid character '") + symbol + "'");
+                    Fail(rowColumns[static_cast<size_t>(r)] + c, known ? "a second player start ('@'); a level has exactly one"
+                                                                       : std::string("unknown grid character '") + symbol + "'");
                     return false;
                 }
             }
@@ -224,12 +343,23 @@ private:
     bool ParseObjects(LevelFile& level) {
         while (true) {
             if (!NextLine()) {
-                Fail(1, "the object list has no \"end\"");
+                if (!refused) Fail(1, "the object list has no \"end\"");
                 return false;
             }
             const auto words = Words(StripComment(raw));
             if (words.empty()) continue;
             if (words[0].first == "end" && words.size() == 1) return true;
+            if (level.objects.size() >= static_cast<size_t>(LevelLimits::MaxObjects)) {
+                Fail(words[0].second, "an object past the " + std::to_string(LevelLimits::MaxObjects) + "th; the limit is " +
+                                          std::to_string(LevelLimits::MaxObjects) + " objects");
+                return false;
+            }
+            if (words.size() - 1 > static_cast<size_t>(LevelLimits::MaxSettings)) {
+                Fail(words[LevelLimits::MaxSettings + 1].second, "\"" + std::string(words[0].first) + "\" has " +
+                                                                     std::to_string(words.size() - 1) + " settings; the limit is " +
+                                                                     std::to_string(LevelLimits::MaxSettings));
+                return false;
+            }
             LevelObject object;
             object.type = words[0].first;
             object.line = lineNumber;
@@ -246,19 +376,14 @@ private:
                     return false;
                 }
             }
-            if (!CheckPlacement(object, level, words)) return false;
+            if (!CheckPlacement(object, level, words) || !CheckNumbers(object, words)) return false;
             level.objects.push_back(std::move(object));
         }
     }
 
     // Every object stands somewhere: a floor that exists and a point inside its grid.
     bool CheckPlacement(const LevelObject& object, const LevelFile& level, const std::vector<std::pair<std::string_view, int>>& words) {
-        auto columnOf = [&](std::string_view key) {
-            for (const auto& [word, column] : words) {
-                if (word.substr(0, key.size() + 1) == std::string(key) + "=") return column;
-            }
-            return words[0].second;
-        };
+        const auto columnOf = [&](std::string_view key) { return ColumnOf(words, key); };
         int floorIndex = 0;
         const auto floorText = object.Get("floor");
         if (!floorText || !ParseInt(*floorText, floorIndex)) {
@@ -288,12 +413,37 @@ private:
         return true;
     }
 
+    // The settings builders read as numbers hold finite numbers within their bounds.
+    bool CheckNumbers(const LevelObject& object, const std::vector<std::pair<std::string_view, int>>& words) {
+        for (const NumericSetting& setting : NumericSettings) {
+            const auto text = object.Get(setting.key);
+            if (setting.type != object.type || !text) continue;
+            const int column = ColumnOf(words, setting.key) + static_cast<int>(setting.key.size()) + 1;
+            float value = 0;
+            if (!Number({*text, column}, "the " + std::string(setting.type) + "'s " + std::string(setting.key), setting.low,
+                        setting.high, value))
+                return false;
+        }
+        return true;
+    }
+
+    // Where the setting `key` is written on the object's line.
+    static int ColumnOf(const std::vector<std::pair<std::string_view, int>>& words, std::string_view key) {
+        for (const auto& [word, column] : words) {
+            if (word.size() > key.size() && word.substr(0, key.size()) == key && word[key.size()] == '=') return column;
+        }
+        return words[0].second;
+    }
+
     std::string_view source;
     std::string file;
     std::string_view raw;
     size_t offset = 0;
     int lineNumber = 0;
+    int playerStarts = 0;
+    int cells = 0; // over the floors read so far
     LevelParseResult failure;
+    bool refused = false;
 };
 
 } // namespace
@@ -337,17 +487,24 @@ Vector3 LevelFile::CellCentre(const LevelFloor& floor, float column, float row) 
 }
 
 std::string LevelParseError::Describe() const {
+    if (line == 0) return file + ": " + message; // the file as a whole
     return file + ":" + std::to_string(line) + ":" + std::to_string(column) + ": " + message;
 }
 
 LevelParseResult LevelParser::Parse(std::string_view text, std::string fileName) { return Parser(text, std::move(fileName)).Run(); }
 
 LevelParseResult LevelParser::Load(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return {std::nullopt, LevelParseError{path.string(), 0, 0, "cannot open the level file"}};
-    std::stringstream text;
-    text << file.rdbuf();
-    return Parse(text.str(), path.string());
+    const durable::ReadResult read = durable::ReadBounded(path, LevelLimits::MaxFileBytes);
+    const auto refuse = [&](std::string message) { return LevelParseResult{std::nullopt, LevelParseError{path.string(), 0, 0, std::move(message)}}; };
+    switch (read.outcome) {
+    case durable::ReadOutcome::Read: break;
+    case durable::ReadOutcome::Missing: return refuse("no such level file");
+    case durable::ReadOutcome::NotRegular: return refuse("not a regular file (" + read.detail + "); only regular files are read");
+    case durable::ReadOutcome::TooLarge:
+        return refuse("the file is " + read.detail + "; the limit is " + std::to_string(LevelLimits::MaxFileBytes) + " bytes");
+    case durable::ReadOutcome::Unreadable: return refuse("cannot read the level file: " + read.detail);
+    }
+    return Parse(std::string_view(reinterpret_cast<const char*>(read.bytes.data()), read.bytes.size()), path.string());
 }
 
 std::optional<std::string_view> LevelParser::MarkerTag(char marker) {

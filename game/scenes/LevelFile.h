@@ -62,6 +62,7 @@ struct LevelObject {
 
 struct LevelFile {
     std::string name;
+    int nameLine = 0;
     std::filesystem::path path;
     int version = 1;
     float cellSize = 1.0f;     // metres per grid cell
@@ -81,7 +82,7 @@ struct LevelParseError {
     int line = 0;
     int column = 0;
     std::string message;
-    std::string Describe() const; // "file:line:column: message"
+    std::string Describe() const; // "file:line:column: message", or "file: message" for the file as a whole (line 0)
 };
 
 struct LevelParseResult {
@@ -89,9 +90,12 @@ struct LevelParseResult {
     LevelParseError error; // meaningful when `level` is empty
 };
 
+// Reads a level and refuses, with its line and the limit, whatever lies past the bounds
+// of LevelLimits.h; a level that reads has exactly one player start.
 class LevelParser {
 public:
     static LevelParseResult Parse(std::string_view text, std::string fileName);
+    // Only a regular file within the size limit is read (symbolic links are not followed).
     static LevelParseResult Load(const std::filesystem::path& path);
     // The marker characters a grid may hold, with the tag the builder gives their object.
     static std::optional<std::string_view> MarkerTag(char marker);

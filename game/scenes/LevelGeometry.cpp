@@ -1,6 +1,8 @@
 #include "game/scenes/LevelGeometry.h"
 
 #include <algorithm>
+#include <map>
+#include <tuple>
 
 namespace ng {
 
@@ -67,28 +69,55 @@ void Step(Direction d, int& dc, int& dr) {
 class Builder {
 public:
     explicit Builder(const LevelFile& file) : level(file) {
-        for (const char* name : {"floor", "ceiling", "wall", "window", "stairs"}) out.parts.push_back(MeshPart{name, {}, {}});
+        for (const char* name : {"floor", "ceiling", "wall", "window", "stairs"}) out.parts.push_back(MeshPart{name, {}, {}, {}});
     }
 
     LevelGeometry Run() {
         for (size_t i = 0; i < level.floors.size(); ++i) {
             const LevelFloor& floor = level.floors[i];
+            storey = floor.index;
             const float slab = i == 0 ? GroundSlab
                                       : std::max(MinimumSlab, floor.height - (level.floors[i - 1].height + level.wallHeight));
             const LevelFloor* above = i + 1 < level.floors.size() ? &level.floors[i + 1] : nullptr;
             Rows(floor, slab);
             Features(floor, above);
         }
+        JoinBlocks();
         return std::move(out);
     }
 
 private:
-    MeshPart& Part(const char* name) {
-        return *std::find_if(out.parts.begin(), out.parts.end(), [&](const MeshPart& p) { return p.material == name; });
+    // The part of that name in the block of the current storey holding the cell.
+    MeshPart& Part(const char* name, int column, int row) {
+        const auto key = std::make_tuple(storey, column / LevelGeometry::BlockCells, row / LevelGeometry::BlockCells);
+        std::vector<MeshPart>& parts = blocks[key];
+        if (parts.empty()) {
+            for (const MeshPart& part : out.parts) parts.push_back(MeshPart{part.material, {}, {}, {}});
+        }
+        return *std::find_if(parts.begin(), parts.end(), [&](const MeshPart& p) { return p.material == name; });
+    }
+
+    // The first column past the block that holds `column`.
+    static int BlockEnd(int column) { return (column / LevelGeometry::BlockCells + 1) * LevelGeometry::BlockCells; }
+
+    // Each part's blocks one after the other, each one run of its indices.
+    void JoinBlocks() {
+        for (size_t p = 0; p < out.parts.size(); ++p) {
+            MeshPart& part = out.parts[p];
+            for (auto& [key, parts] : blocks) {
+                const MeshPart& piece = parts[p];
+                if (piece.indices.empty()) continue;
+                const auto base = static_cast<uint32_t>(part.vertices.size());
+                const auto first = static_cast<uint32_t>(part.indices.size());
+                part.vertices.insert(part.vertices.end(), piece.vertices.begin(), piece.vertices.end());
+                for (uint32_t i : piece.indices) part.indices.push_back(base + i);
+                part.blocks.push_back({first, static_cast<uint32_t>(piece.indices.size())});
+            }
+        }
     }
 
     // Greedy runs along each row keep the triangle count low: one box per run of slab,
-    // one per run of wall. A slab's underside is the ceiling of the storey below (or the
+    // one per run of wall, each run cut where a block ends. A slab's underside is the ceiling of the storey below (or the
     // ground's, never seen), its top and edges the floor.
     void Rows(const LevelFloor& floor, float slab) {
         const float s = level.cellSize;
@@ -100,10 +129,10 @@ private:
                     continue;
                 }
                 int end = c;
-                while (end < floor.columns && HasSlab(floor.At(end, r).kind)) ++end;
+                while (end < floor.columns && end < BlockEnd(c) && HasSlab(floor.At(end, r).kind)) ++end;
                 const Vector3 low{c * s, floor.height - slab, r * s}, high{end * s, floor.height, (r + 1) * s};
-                AddBox(Part("floor"), low, high, AllFaces & ~NegativeY);
-                AddBox(Part("ceiling"), low, high, NegativeY);
+                AddBox(Part("floor", c, r), low, high, AllFaces & ~NegativeY);
+                AddBox(Part("ceiling", c, r), low, high, NegativeY);
                 c = end;
             }
             for (int c = 0; c < floor.columns;) {
@@ -113,8 +142,8 @@ private:
                     continue;
                 }
                 int end = c;
-                while (end < floor.columns && floor.At(end, r).kind == kind) ++end;
-                AddBox(Part(kind == CellKind::Window ? "window" : "wall"), {c * s, floor.height, r * s},
+                while (end < floor.columns && end < BlockEnd(c) && floor.At(end, r).kind == kind) ++end;
+                AddBox(Part(kind == CellKind::Window ? "window" : "wall", c, r), {c * s, floor.height, r * s},
                        {end * s, floor.height + level.wallHeight, (r + 1) * s});
                 c = end;
             }
@@ -177,10 +206,10 @@ private:
         out.stairs.push_back(StairRun{floor.index, d, c, r, length, bottom, top});
 
         // The ramp's low edge is on the side the run starts from, its high edge where it ends.
-        const int lastC = c + dc * (length - 1), lastR = r + dr * (length - 1);
+        const int lastC = out.stairs.back().LastColumn(), lastR = out.stairs.back().LastRow();
         const float x0 = std::min(c, lastC) * s, x1 = (std::max(c, lastC) + 1) * s;
         const float z0 = std::min(r, lastR) * s, z1 = (std::max(r, lastR) + 1) * s;
-        MeshPart& part = Part("stairs");
+        MeshPart& part = Part("stairs", c, r);
         switch (d) {
         case Direction::North: AddQuad(part, {x0, bottom, z1}, {x1, bottom, z1}, {x1, top, z0}, {x0, top, z0}); break;
         case Direction::South: AddQuad(part, {x1, bottom, z0}, {x0, bottom, z0}, {x0, top, z1}, {x1, top, z1}); break;
@@ -191,9 +220,24 @@ private:
 
     const LevelFile& level;
     LevelGeometry out;
+    int storey = 0; // the index of the floor being built
+    // (storey, block column, block row) -> one part per material, in the order of out.parts
+    std::map<std::tuple<int, int, int>, std::vector<MeshPart>> blocks;
 };
 
 } // namespace
+
+int StairRun::LastColumn() const {
+    int dc, dr;
+    Step(direction, dc, dr);
+    return column + dc * (length - 1);
+}
+
+int StairRun::LastRow() const {
+    int dc, dr;
+    Step(direction, dc, dr);
+    return row + dr * (length - 1);
+}
 
 size_t LevelGeometry::TriangleCount() const {
     size_t count = 0;

@@ -9,10 +9,19 @@
 
 namespace ng {
 
+// A run of a part's indices: the triangles of one block of the plan.
+struct IndexRun {
+    uint32_t first = 0, count = 0;
+};
+
 struct MeshPart {
     std::string material;   // "floor" (slab tops and edges), "ceiling" (slab undersides), "wall", "window", "stairs"
     std::vector<Vector3> vertices;
     std::vector<uint32_t> indices;
+    // The indices grouped by storey and by square block of the plan (BlockCells a side),
+    // one run per block that has triangles of this part, in order: the renderer leaves
+    // out, and lights, each block on its own.
+    std::vector<IndexRun> blocks;
 };
 
 struct DoorPlacement {
@@ -38,9 +47,14 @@ struct StairRun {
     int column = 0, row = 0; // first (lowest) cell
     int length = 0;          // cells
     float bottom = 0, top = 0;
+    // The run's last (highest) cell.
+    int LastColumn() const;
+    int LastRow() const;
 };
 
 struct LevelGeometry {
+    static constexpr int BlockCells = 12; // about a room of the shipped levels
+
     std::vector<MeshPart> parts;
     std::vector<DoorPlacement> doors;
     std::vector<MarkerPlacement> markers;

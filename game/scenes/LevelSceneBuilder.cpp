@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/navigation/NavMesh.h"
+#include "engine/render/Light.h"
 #include "engine/render/StaticMesh.h"
 #include "game/core/EventsManager.h"
 #include "game/core/LevelLoadedCustomEvent.h"
@@ -20,7 +21,9 @@
 #include "game/prefabs/WorldPrefabs.h"
 #include "game/render/CollectibleBlink.h"
 #include "game/render/FalloffSettings.h"
+#include "game/render/StoreyCulling.h"
 #include "game/scenes/LevelNavigation.h"
+#include "game/scenes/LevelRooms.h"
 #include "game/world/FloorManager.h"
 
 #include <algorithm>
@@ -109,7 +112,16 @@ void PlaceObject(Scene& scene, const LevelFile& file, const LevelObject& object)
         Prefabs::Monsters(scene, position);
     } else if (object.type == "light") {
         const float range = object.GetFloat("range").value_or(8);
-        Prefabs::Light(scene, position + Vector3{0, file.wallHeight - 0.2f, 0}, range, object.GetFloat("intensity").value_or(1));
+        GameObject* lamp =
+            Prefabs::Light(scene, position + Vector3{0, file.wallHeight - 0.2f, 0}, range, object.GetFloat("intensity").value_or(1));
+        // No shadows stop light at walls and floors, so each lamp is held to its own room.
+        const auto cell = [](float at) { return static_cast<int>(std::floor(at + 0.5f)); };
+        auto& volume = lamp->GetComponent<Light>()->volume;
+        volume = LevelRooms::RoomAround(file, *floor, cell(at->first), cell(at->second));
+        if (!volume) {
+            Log::Warning(file.name + ": line " + std::to_string(object.line) +
+                         ": the light hangs over no floor cell, so it is held to no room and lights through walls");
+        }
     } else if (object.type == "portal") {
         const auto entry = object.GetCellPoint("entry").value_or(*at);
         Prefabs::Portal(scene, position, file.CellCentre(*floor, entry.first, entry.second));
@@ -165,18 +177,47 @@ Material SurfaceMaterial(std::string_view part) {
     return material;
 }
 
-// One section per part, over the merged lists the collider takes, so that physics and
-// navigation keep every triangle and the renderer draws each part in its own material.
+// One section per block of each part, over the merged lists the collider takes, so that
+// physics and navigation keep every triangle and the renderer draws each part in its own
+// material, leaving out and lighting each block on its own.
 void AddLevelSurfaces(GameObject& object, const LevelGeometry& geometry, std::vector<Vector3> vertices,
                       std::vector<uint32_t> indices) {
     std::vector<StaticMeshSection> sections;
     uint32_t first = 0;
     for (const MeshPart& part : geometry.parts) {
-        const auto count = static_cast<uint32_t>(part.indices.size());
-        sections.push_back({first, count, SurfaceMaterial(part.material), {}});
-        first += count;
+        const Material material = SurfaceMaterial(part.material);
+        for (const IndexRun& block : part.blocks) sections.push_back({first + block.first, block.count, material, {}});
+        first += static_cast<uint32_t>(part.indices.size());
     }
     object.AddComponent<StaticMesh>()->Assign(std::move(vertices), std::move(indices), std::move(sections));
+}
+
+// The player's camera draws only the storey the player is on, and the one beyond a
+// staircase within a few cells of them.
+void AddStoreyCulling(Scene& scene, const LevelFile& file, const LevelGeometry& geometry) {
+    GameObject* eyes = scene.FindWithTag("MainCamera");
+    if (!eyes || file.floors.empty()) return;
+    std::vector<const LevelFloor*> floors;
+    for (const LevelFloor& floor : file.floors) floors.push_back(&floor);
+    std::sort(floors.begin(), floors.end(), [](const LevelFloor* a, const LevelFloor* b) { return a->height < b->height; });
+    auto* culling = eyes->AddComponent<StoreyCulling>();
+    for (const LevelFloor* floor : floors) culling->storeys.push_back(LevelRooms::Storey(file, *floor));
+    constexpr float StairwellReach = 3; // cells around a run from which the other storey shows
+    const float s = file.cellSize;
+    for (const StairRun& run : geometry.stairs) {
+        const auto lower = std::find_if(floors.begin(), floors.end(), [&](const LevelFloor* f) { return f->index == run.floor; });
+        if (lower == floors.end() || lower + 1 == floors.end()) continue;
+        const int lastC = run.LastColumn(), lastR = run.LastRow();
+        const int index = static_cast<int>(lower - floors.begin());
+        const BoundingBox& bottom = culling->storeys[static_cast<size_t>(index)];
+        const BoundingBox& top = culling->storeys[static_cast<size_t>(index + 1)];
+        culling->stairwells.push_back(
+            {{{(static_cast<float>(std::min(run.column, lastC)) - StairwellReach) * s, bottom.low.y,
+               (static_cast<float>(std::min(run.row, lastR)) - StairwellReach) * s},
+              {(static_cast<float>(std::max(run.column, lastC)) + 1 + StairwellReach) * s, top.high.y,
+               (static_cast<float>(std::max(run.row, lastR)) + 1 + StairwellReach) * s}},
+             index, index + 1});
+    }
 }
 
 void BringToLife(Scene& scene) {
@@ -225,6 +266,7 @@ LevelBuildStats LevelSceneBuilder::Build(Scene& scene, const LoadedLevel& level)
     }
     for (const DoorPlacement& door : level.geometry.doors) PlaceDoor(scene, file, door);
     for (const LevelObject& object : file.objects) PlaceObject(scene, file, object);
+    AddStoreyCulling(scene, file, level.geometry);
     BringToLife(scene);
 
     stats.objects = static_cast<int>(scene.Objects().size());

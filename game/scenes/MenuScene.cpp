@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/Localization.h"
+#include "engine/platform/Storage.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -201,6 +202,15 @@ void VersionLabel(Scene& scene, GameObject* root) {
     version->gameObject().AddComponent<ApplicationVersioon>();
 }
 
+// The player hears once per session that the data folder will not keep what changes; the
+// log has the reason.
+void StorageNotice(Scene& scene, GameObject* root) {
+    if (!Storage::Current().TakeChangesNotKeptNotice()) return;
+    Text* notice = Label(scene, root, MenuNames::StorageNotice, Localization::Get("ChangesNotKept"), 18);
+    notice->color = Dim;
+    Place(&notice->gameObject(), {0.5f, 1}, {700, 28}, {0, -10});
+}
+
 // The windows under the menu, as built.
 struct MenuWindowsBuilt {
     GameObject *streak = nullptr, *gems = nullptr, *coins = nullptr, *options = nullptr, *chooseLevel = nullptr, *whatsNew = nullptr,
@@ -274,6 +284,7 @@ void BuildMenuScene(Scene& scene) {
     const SideButtons side = SideColumn(scene, root, managers);
     Button* quit = LeftColumn(scene, root);
     VersionLabel(scene, root);
+    StorageNotice(scene, root);
 
     MenuWindowsBuilt built;
     built.streak = &BuildStreakWindow(scene, root, *managers.streak)->gameObject();

@@ -27,6 +27,8 @@ inline constexpr std::string_view CreditsButton = "CreditsButton";
 inline constexpr std::string_view FacebookButton = "FacebookButton";
 inline constexpr std::string_view VkButton = "VkButton";
 inline constexpr std::string_view Version = "ApplicationVersion";
+// Shown on the first visit of the menu when this session's changes cannot be saved.
+inline constexpr std::string_view StorageNotice = "StorageNotice";
 inline constexpr std::string_view CoinBalance = "CoinBalance";
 inline constexpr std::string_view StreakButton = "StreakButton";
 inline constexpr std::string_view StreakIcon = "StreakIcon";

@@ -72,8 +72,8 @@ TEST(DesktopOptionsTest, BadArgumentsAreRefusedWithTheReason) {
         {{"--size", "320x-1"}, "WxH"},
         {{"--size", "320x180x2"}, "WxH"},
         {{"--size"}, "needs a value"},
-        {{"--frames", "0"}, "at least 1"},
-        {{"--frames", "five"}, "at least 1"},
+        {{"--frames", "0"}, "from 1 to"},
+        {{"--frames", "five"}, "from 1 to"},
         {{"--scene"}, "needs a value"},
         {{"--borderless"}, "unknown argument"},
         {{"--act", "dance@3"}, "eye@FRAME"},
@@ -89,6 +89,8 @@ TEST(DesktopOptionsTest, BadArgumentsAreRefusedWithTheReason) {
         {{"--act", "quit@Win+x"}, "SCENE+N"},
         {{"--level"}, "needs a value"},
         {{"--bot", "clever"}, "careful, reckless or idle"},
+        {{"--record"}, "needs a value"},
+        {{"--record", "run.ngr", "--act", "catch@3"}, "would not play back"},
         {{"--seed", "x"}, "whole number"},
         {{"--today", "2027-02-30"}, "YYYY-MM-DD"},
         {{"--today", "5/1/2027"}, "YYYY-MM-DD"},
@@ -164,4 +166,42 @@ TEST(DesktopOptionsTest, TheWorldsClockAndNetworkAreTheMachinesUnlessSet) {
     ASSERT_TRUE(clock->world.clock);
     EXPECT_EQ(ng::GameClock::ToIsoUtc(*clock->world.clock), "2027-01-05T10:30:00Z");
     EXPECT_EQ(clock->world.online, true);
+}
+
+// The picture's options and the timing walk, for the run only.
+TEST(DesktopOptionsTest, TheQualityTheRenderScaleAndAWalkMayBeGivenAndAreChecked) {
+    std::string error;
+    const auto none = ParseDesktopOptions({}, error);
+    ASSERT_TRUE(none) << error;
+    EXPECT_FALSE(none->quality) << "the stored options count";
+    EXPECT_FALSE(none->renderScale);
+    EXPECT_TRUE(none->walk.empty());
+
+    const auto given = ParseDesktopOptions(
+        {"--quality", "medium", "--render-scale", "0.75", "--scene", "Mansion", "--walk", "5,5", "--walk", "25,12"}, error);
+    ASSERT_TRUE(given) << error;
+    EXPECT_EQ(given->quality, ng::QualityPreset::Medium);
+    EXPECT_FLOAT_EQ(given->renderScale.value_or(0), 0.75f);
+    EXPECT_EQ(given->walk, (std::vector<std::pair<int, int>>{{5, 5}, {25, 12}})) << "in the order given";
+
+    struct Case {
+        std::vector<std::string> args;
+        const char* reasonMentions;
+    };
+    const Case refused[] = {
+        {{"--quality", "ultra"}, "low"},
+        {{"--quality"}, "needs a value"},
+        {{"--render-scale", "0.25"}, "0.5"},
+        {{"--render-scale", "1.5"}, "0.5"},
+        {{"--render-scale", "nan"}, "0.5"},
+        {{"--render-scale", "most"}, "0.5"},
+        {{"--walk", "5"}, "COLUMN,ROW"},
+        {{"--walk", "-1,3"}, "COLUMN,ROW"},
+        {{"--walk", "5,100000"}, "COLUMN,ROW"},
+        {{"--walk", "5,5", "--bot", "careful"}, "give one"},
+    };
+    for (const Case& c : refused) {
+        EXPECT_FALSE(ParseDesktopOptions(c.args, error)) << c.args.front() << " " << c.args.back();
+        EXPECT_NE(error.find(c.reasonMentions), std::string::npos) << c.args.back() << ": " << error;
+    }
 }

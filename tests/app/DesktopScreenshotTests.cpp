@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <sys/socket.h>
@@ -60,8 +61,9 @@ int Spread(const Picture& picture) {
 }
 
 // The level opens under the fader's black, which clears over two seconds; the stats line
-// tells what the last frame cost the driver, the level one draw call per surface in sight
-// (floor, ceiling, walls, windows, stairs).
+// tells what the last frame cost the driver, the level one draw call per block of a
+// surface in sight (floor, ceiling, walls, windows, stairs), the storeys above and below
+// left out: fewer than half of the Mansion's 156 blocks.
 TEST(DesktopScreenshotTest, TheLevelFadesInFromBlackAndTheStatsCountTheDrawCalls) {
     if (!HaveXvfb()) GTEST_SKIP() << "Xvfb is not installed";
     ng::test::TempFolder folder;
@@ -72,7 +74,11 @@ TEST(DesktopScreenshotTest, TheLevelFadesInFromBlackAndTheStatsCountTheDrawCalls
     EXPECT_LE(Spread(opening), 12) << "covered on the first frame";
     ASSERT_TRUE(Shoot(folder, "cleared.png", "--no-hud --stats", cleared, log, 150)) << log;
     EXPECT_GE(Spread(cleared), 24) << "the level shows once the fade is over";
-    EXPECT_NE(log.find("draw calls in 1 views (level 5)"), std::string::npos) << log;
+    std::smatch drawn;
+    ASSERT_TRUE(std::regex_search(log, drawn, std::regex(R"(draw calls in 1 views \(level (\d+)\))"))) << log;
+    const int levelDraws = std::stoi(drawn[1]);
+    EXPECT_GT(levelDraws, 5) << log;
+    EXPECT_LT(levelDraws, 78) << log;
 }
 
 // The two moments of a run the player sees in another light: through the monster's eyes
@@ -130,26 +136,14 @@ TEST(DesktopScreenshotTest, AnUnknownSceneEndsTheGameWithAnError) {
     EXPECT_NE(log.find("NoSuchPlace"), std::string::npos) << log;
 }
 
-// What a machine without a display or without the font gets: one clear line and exit code 2,
-// before any window opens.
-TEST(DesktopScreenshotTest, AMissingDisplayOrFontEndsWithOneClearMessage) {
-    struct Case {
-        const char* launcher;
-        const char* arguments;
-        const char* told;
-    };
-    const Case cases[] = {
-        {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER", "--windowed --frames 1", "no display to open a window on"},
-        {"env -u DISPLAY -u WAYLAND_DISPLAY", "--font /no/such/font.ttf --frames 1", "--font FILE or NIGHTGLASS_FONT"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.told);
-        ng::test::TempFolder folder;
-        std::string log;
-        EXPECT_EQ(RunWith(folder, c.launcher, c.arguments, log), 2) << log;
-        EXPECT_NE(log.find(c.told), std::string::npos) << log;
-        EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
-    }
+// What a machine without a display gets: one clear line and exit code 2, before any window
+// opens. (A font that cannot serve is not the end: the default one stands in.)
+TEST(DesktopScreenshotTest, AMissingDisplayEndsWithOneClearMessage) {
+    ng::test::TempFolder folder;
+    std::string log;
+    EXPECT_EQ(RunWith(folder, "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER", "--windowed --frames 1", log), 2) << log;
+    EXPECT_NE(log.find("no display to open a window on"), std::string::npos) << log;
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
 }
 
 TEST(DesktopScreenshotTest, WithoutASceneTheGameOpensOnTheStartScreen) {

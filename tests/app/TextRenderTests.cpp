@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -137,6 +139,39 @@ TEST(TextRenderTest, TheTitleIsDrawnSharpAtTheSizeItIsShown) {
     // The same title, half as large again on the taller screen: drawn at the size shown.
     const double grown = static_cast<double>(shots[1].title.bottom - shots[1].title.top) / (shots[0].title.bottom - shots[0].title.top);
     EXPECT_NEAR(grown, 1.5, 0.1);
+}
+
+// A font file that cannot serve, named by a player: one line names it and says why, and
+// the game runs on with every text in the default font, exactly as without it.
+TEST(TextRenderTest, AFontThatCannotServeIsToldOnceAndTheDefaultOneDrawsTheText) {
+    if (!HaveXvfb()) GTEST_SKIP() << "Xvfb is not installed";
+    ng::test::TempFolder folder;
+    const std::filesystem::path garbage = folder.Path() / "garbage.ttf";
+    std::ofstream(garbage) << std::string(4096, 'Z');
+    const std::filesystem::path directory = folder.Path() / "fonts";
+    std::filesystem::create_directory(directory);
+    std::string log;
+    Picture plain;
+    ASSERT_TRUE(ShootWith(folder, "plain.png", "--size 640x360 --scene Menu", plain, log)) << log;
+    const Box expected = TitleLetters(plain);
+    struct Case {
+        std::filesystem::path font;
+        const char* reason;
+    };
+    const Case cases[] = {{garbage, "not a font FreeType can read"}, {directory, "a folder, not a font file"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.font.string());
+        Picture shown;
+        ASSERT_TRUE(ShootWith(folder, "shown.png", "--size 640x360 --scene Menu --font '" + c.font.string() + "'", shown, log)) << log;
+        EXPECT_NE(log.find("font: " + c.font.string() + ": " + c.reason), std::string::npos) << log;
+        size_t told = 0;
+        for (size_t at = log.find("font: "); at != std::string::npos; at = log.find("font: ", at + 1)) ++told;
+        EXPECT_EQ(told, 1u) << log;
+        const Box title = TitleLetters(shown);
+        EXPECT_EQ(title.pixels, expected.pixels) << "the same letters in the same font";
+        EXPECT_EQ(title.left, expected.left);
+        EXPECT_EQ(title.bottom, expected.bottom);
+    }
 }
 
 } // namespace

@@ -7,6 +7,9 @@
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/headless/HeadlessRenderer.h"
 #include "engine/ui/Button.h"
 #include "game/monsters/EnemyManager.h"
 #include "game/monsters/EnemyParent.h"
@@ -91,6 +94,34 @@ TEST_F(MansionTest, ThePlayerClimbsTheStairsToTheFirstFloor) {
     const Vector3 at = Player().transform().Position();
     EXPECT_NEAR(at.y, 3.2f, 0.1f) << "at " << at.x << "," << at.y << "," << at.z;
     EXPECT_EQ(FloorManager::Instance()->GetFloor(at), 1);
+}
+
+// Light goes through no floor: each lamp lights its own storey. The player's eyes look into
+// their own storey, and into the next one only near a staircase.
+TEST_F(MansionTest, LampsKeepToTheirStoreyAndTheEyesToThePlayers) {
+    HeadlessRenderer backend;
+    RenderSystem rendering(services->engine(), backend);
+    PlacePlayer(20, 12, 0, 90); // the ground floor's hall, far from any staircase
+    int heldLamps = 0;
+    for (const LightView& light : rendering.Gather().lights) {
+        if (light.volume.high.y > 1e20f) continue; // a light of no room (the monster's eyes)
+        ++heldLamps;
+        EXPECT_LT(light.volume.high.y - light.volume.low.y, 3.2f) << "a lamp at height " << light.position.y;
+        EXPECT_GT(light.position.y, light.volume.low.y);
+        EXPECT_LT(light.position.y, light.volume.high.y);
+    }
+    EXPECT_GE(heldLamps, 30);
+
+    const Camera* eyes = GameObject::FindWithTag("MainCamera")->GetComponent<Camera>();
+    ASSERT_TRUE(eyes->visibleVolume);
+    EXPECT_LE(eyes->visibleVolume->low.y, 0.0f);
+    EXPECT_GE(eyes->visibleVolume->high.y, 2.6f);
+    EXPECT_LT(eyes->visibleVolume->high.y, 3.2f) << "the first floor is not drawn from the hall";
+
+    PlacePlayer(38, 9, 0, 180); // at the foot of the stairs up
+    ASSERT_TRUE(eyes->visibleVolume);
+    EXPECT_GT(eyes->visibleVolume->high.y, 3.2f + 2.6f - 0.1f) << "the first floor shows up the stairwell";
+    EXPECT_LE(eyes->visibleVolume->low.y, 0.0f);
 }
 
 TEST_F(MansionTest, AShutDoorStopsThePlayerAndOpensAsHeWalksUp) {

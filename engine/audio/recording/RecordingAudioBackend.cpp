@@ -4,8 +4,8 @@
 
 namespace ng {
 
-RecordingAudioBackend::RecordingAudioBackend(int capacity, bool keep)
-    : slots(static_cast<size_t>(std::max(capacity, 1))), keepLog(keep) {}
+RecordingAudioBackend::RecordingAudioBackend(int capacity, bool keep, bool samples)
+    : slots(static_cast<size_t>(std::max(capacity, 1))), keepLog(keep), keepSamples(samples) {}
 
 void RecordingAudioBackend::ClearLog() {
     played.clear();

@@ -19,7 +19,7 @@ public:
     // A long headless run keeps only the most recent entries past this many.
     static constexpr size_t LogLimit = 1 << 16;
 
-    explicit RecordingAudioBackend(int capacity = DefaultCapacity, bool keepLog = true);
+    explicit RecordingAudioBackend(int capacity = DefaultCapacity, bool keepLog = true, bool keepSamples = true);
 
     const std::vector<PlayedSound>& Played() const { return played; }
     const std::vector<StoppedSound>& Stopped() const { return stopped; }
@@ -35,6 +35,7 @@ public:
 
     int VoiceCapacity() const override { return static_cast<int>(slots.size()); }
     void PrepareClip(const AudioClip&) override {}
+    bool KeepsSamples() const override { return keepSamples; }
     void ForgetClip(const AudioClip& clip) override;
     int CreateVoice(const VoiceRequest& request) override;
     void DestroyVoice(int voice) override;
@@ -78,6 +79,7 @@ private:
     float masterGain = 1;
     double now = 0;
     bool keepLog;
+    bool keepSamples;
 };
 
 } // namespace ng

@@ -1,11 +1,17 @@
 #include "engine/audio/synth/SoundRecipeReader.h"
 
+#include "engine/audio/synth/SoundRecipeLimits.h"
 #include "engine/audio/synth/SoundSynth.h"
+
+#include "engine/platform/JsonDocument.h"
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <iomanip>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -14,8 +20,19 @@ namespace ng {
 namespace {
 
 using nlohmann::json;
+namespace limits = SoundRecipeLimits;
 
-constexpr size_t MaxParts = 256;
+// A number as a recipe would write it ("0.5", "600", "1e+39"), to a float's precision.
+std::string Shown(double value) {
+    std::ostringstream text;
+    text << std::setprecision(7) << value;
+    return text.str();
+}
+
+// "600 s", "25000 Hz", "3".
+std::string Amount(double value, std::string_view unit) {
+    return unit.empty() ? Shown(value) : Shown(value) + " " + std::string(unit);
+}
 
 // Built by appending: GCC 12 warns falsely (-Wrestrict) on "\"" + std::string(...).
 std::string Quoted(std::string_view text) {
@@ -40,16 +57,30 @@ void OnlyKeys(const json& object, std::string_view where, std::initializer_list<
     }
 }
 
-float Number(const json& object, std::string_view where, const char* key, float fallback, float low, float high) {
+// A value over a limit: "duration asks for 600 s; the limit is 30 s".
+[[noreturn]] void OverLimit(std::string_view where, std::string_view what, double value, double limit, std::string_view unit) {
+    Fail(where, std::string(what) + " asks for " + Amount(value, unit) + "; the limit is " + Amount(limit, unit));
+}
+
+float Number(const json& object, std::string_view where, const char* key, float fallback, float low, float high,
+             std::string_view unit = {}) {
     auto found = object.find(key);
     if (found == object.end()) return fallback;
     if (!found->is_number()) Fail(where, std::string(key) + " must be a number");
-    const float value = found->get<float>();
-    if (!(value >= low && value <= high)) {
-        Fail(where, std::string(key) + " = " + std::to_string(value) + " is outside [" + std::to_string(low) + ", " +
-                        std::to_string(high) + "]");
-    }
+    // Compared as the float it becomes, so 0.95 meets a limit of 0.95f; past a float's
+    // range it becomes infinite and is refused.
+    const double written = found->get<double>();
+    const float value = static_cast<float>(written);
+    if (!std::isfinite(value) || value > high) OverLimit(where, key, written, high, unit);
+    if (!(value >= low)) Fail(where, std::string(key) + " is " + Amount(written, unit) + "; it must be at least " + Amount(low, unit));
     return value;
+}
+
+uint32_t Seed(const json& seed, std::string_view where) {
+    if (!seed.is_number_unsigned() || seed.get<uint64_t>() > UINT32_MAX) {
+        Fail(where, "seed must be a whole number from 0 to " + std::to_string(UINT32_MAX));
+    }
+    return seed.get<uint32_t>();
 }
 
 Waveform ReadWaveform(const json& part, std::string_view where) {
@@ -73,10 +104,10 @@ Envelope ReadEnvelope(const json& part, std::string_view where) {
     if (found == part.end()) return envelope;
     const std::string at = std::string(where) + ".envelope";
     OnlyKeys(*found, at, {"attack", "decay", "sustain", "release"});
-    envelope.attack = Number(*found, at, "attack", envelope.attack, 0, 30);
-    envelope.decay = Number(*found, at, "decay", envelope.decay, 0, 30);
+    envelope.attack = Number(*found, at, "attack", envelope.attack, 0, limits::MaxPartSeconds, "s");
+    envelope.decay = Number(*found, at, "decay", envelope.decay, 0, limits::MaxPartSeconds, "s");
     envelope.sustain = Number(*found, at, "sustain", envelope.sustain, 0, 1);
-    envelope.release = Number(*found, at, "release", envelope.release, 0, 30);
+    envelope.release = Number(*found, at, "release", envelope.release, 0, limits::MaxPartSeconds, "s");
     return envelope;
 }
 
@@ -86,7 +117,7 @@ Modulation ReadModulation(const json& part, std::string_view where, const char* 
     if (found == part.end()) return modulation;
     const std::string at = std::string(where) + "." + key;
     OnlyKeys(*found, at, {"rate", "depth"});
-    modulation.rate = Number(*found, at, "rate", 0, 0, 100);
+    modulation.rate = Number(*found, at, "rate", 0, 0, 100, "Hz");
     modulation.depth = Number(*found, at, "depth", 0, 0, 1);
     return modulation;
 }
@@ -97,8 +128,8 @@ PartRepeat ReadRepeat(const json& part, std::string_view where) {
     if (found == part.end()) return repeat;
     const std::string at = std::string(where) + ".repeat";
     OnlyKeys(*found, at, {"count", "interval", "gainStep", "pitchStep"});
-    repeat.count = static_cast<int>(Number(*found, at, "count", 1, 1, 64));
-    repeat.interval = Number(*found, at, "interval", 0, 0, SoundSynth::MaxLength);
+    repeat.count = static_cast<int>(Number(*found, at, "count", 1, 1, limits::MaxRepeats));
+    repeat.interval = Number(*found, at, "interval", 0, 0, limits::MaxClipSeconds, "s");
     repeat.gainStep = Number(*found, at, "gainStep", 1, 0, 4);
     repeat.pitchStep = Number(*found, at, "pitchStep", 1, 0.1f, 10);
     return repeat;
@@ -117,15 +148,25 @@ float NoteFrequency(std::string_view note, std::string_view where) {
     return 440.0f * std::pow(2.0f, static_cast<float>(midi - 69) / 12.0f);
 }
 
+// Each repeat multiplies the pitch and the loudness: the last one must stay within limits.
+void CheckRepeats(const SoundPart& part, std::string_view where) {
+    const double steps = part.repeat.count - 1;
+    const double highest = std::max(part.frequency, part.frequencyEnd) * std::pow(static_cast<double>(part.repeat.pitchStep), steps);
+    if (highest > limits::MaxFrequency) OverLimit(where, "its last repeat", highest, limits::MaxFrequency, "Hz");
+    const double loudest = part.volume * std::pow(static_cast<double>(part.repeat.gainStep), steps);
+    if (loudest > limits::MaxVolume) OverLimit(where, "its last repeat's volume", loudest, limits::MaxVolume, {});
+}
+
 // A melody turns one part into a note each: tokens a step apart, "-" holding the note
 // before, "." a rest.
 void ExpandMelody(const json& melody, const SoundPart& pattern, std::string_view where, std::vector<SoundPart>& into) {
     const std::string at = std::string(where) + ".melody";
     OnlyKeys(melody, at, {"notes", "step"});
-    const float step = Number(melody, at, "step", 0.25f, 0.01f, 10);
+    const float step = Number(melody, at, "step", 0.25f, 0.01f, 10, "s");
     auto notes = melody.find("notes");
     if (notes == melody.end() || !notes->is_string()) Fail(at, "needs \"notes\" as text");
     const std::string& text = notes->get_ref<const std::string&>();
+    const size_t first = into.size();
     float time = pattern.start;
     size_t pos = 0;
     while (pos < text.size()) {
@@ -138,13 +179,21 @@ void ExpandMelody(const json& melody, const SoundPart& pattern, std::string_view
         const std::string_view token(text.data() + pos, end - pos);
         pos = end;
         if (token == "-") {
-            if (!into.empty()) into.back().duration += step;
+            // Only this melody's own last note is held, and no longer than a part may last.
+            if (into.size() > first) {
+                SoundPart& held = into.back();
+                held.duration += step;
+                if (held.duration > limits::MaxPartSeconds) OverLimit(at, "a held note", held.duration, limits::MaxPartSeconds, "s");
+            }
         } else if (token != ".") {
+            // Refused at the note over the limit, before the list grows any further.
+            if (into.size() >= limits::MaxParts) Fail(at, "has more than " + std::to_string(limits::MaxParts) + " parts and notes");
             SoundPart note = pattern;
             note.start = time;
             note.duration = step;
             note.frequency = NoteFrequency(token, at);
             note.frequencyEnd = 0;
+            CheckRepeats(note, at);
             into.push_back(note);
         }
         time += step;
@@ -157,11 +206,11 @@ void ReadPart(const json& object, std::string_view where, std::vector<SoundPart>
               "vibrato", "tremolo", "lowPass", "highPass", "repeat", "formants", "formantWidth", "breath", "melody"});
     SoundPart part;
     part.waveform = ReadWaveform(object, where);
-    part.start = Number(object, where, "start", 0, 0, SoundSynth::MaxLength);
-    part.duration = Number(object, where, "duration", part.duration, 0.001f, SoundSynth::MaxLength);
-    part.volume = Number(object, where, "volume", 1, 0, 4);
-    part.frequency = Number(object, where, "frequency", part.frequency, 1, 20000);
-    part.frequencyEnd = Number(object, where, "frequencyEnd", 0, 0, 20000);
+    part.start = Number(object, where, "start", 0, 0, limits::MaxClipSeconds, "s");
+    part.duration = Number(object, where, "duration", part.duration, 0.001f, limits::MaxPartSeconds, "s");
+    part.volume = Number(object, where, "volume", 1, 0, limits::MaxVolume);
+    part.frequency = Number(object, where, "frequency", part.frequency, 1, limits::MaxFrequency, "Hz");
+    part.frequencyEnd = Number(object, where, "frequencyEnd", 0, 0, limits::MaxFrequency, "Hz");
     if (auto sweep = object.find("sweep"); sweep != object.end()) {
         if (*sweep == "linear") part.linearSweep = true;
         else if (*sweep != "exponential") Fail(where, "sweep is \"linear\" or \"exponential\"");
@@ -170,25 +219,40 @@ void ReadPart(const json& object, std::string_view where, std::vector<SoundPart>
     part.envelope = ReadEnvelope(object, where);
     part.vibrato = ReadModulation(object, where, "vibrato");
     part.tremolo = ReadModulation(object, where, "tremolo");
-    part.lowPass = Number(object, where, "lowPass", 0, 0, 20000);
-    part.highPass = Number(object, where, "highPass", 0, 0, 20000);
+    part.lowPass = Number(object, where, "lowPass", 0, 0, limits::MaxFrequency, "Hz");
+    part.highPass = Number(object, where, "highPass", 0, 0, limits::MaxFrequency, "Hz");
     part.repeat = ReadRepeat(object, where);
+    CheckRepeats(part, where);
     if (auto formants = object.find("formants"); formants != object.end()) {
-        if (!formants->is_array() || formants->size() > 8) Fail(where, "formants is a list of at most 8 frequencies");
+        if (!formants->is_array() || formants->size() > limits::MaxFormants) {
+            Fail(where, "formants is a list of at most " + std::to_string(limits::MaxFormants) + " frequencies");
+        }
         for (const json& formant : *formants) {
-            if (!formant.is_number() || formant.get<float>() <= 0) Fail(where, "a formant is a frequency in Hz");
-            part.formants.push_back(formant.get<float>());
+            const double frequency = formant.is_number() ? formant.get<double>() : 0;
+            if (!(frequency > 0)) Fail(where, "a formant is a frequency in Hz above 0");
+            if (!std::isfinite(frequency) || frequency > limits::MaxFrequency) OverLimit(where, "a formant", frequency, limits::MaxFrequency, "Hz");
+            part.formants.push_back(static_cast<float>(frequency));
         }
     }
-    part.formantWidth = Number(object, where, "formantWidth", part.formantWidth, 1, 5000);
+    part.formantWidth = Number(object, where, "formantWidth", part.formantWidth, 1, 5000, "Hz");
     part.breath = Number(object, where, "breath", 0, 0, 1);
     if (auto melody = object.find("melody"); melody != object.end()) {
         const size_t before = into.size();
         ExpandMelody(*melody, part, where, into);
         if (into.size() == before) Fail(where, "the melody has no notes");
     } else {
+        if (into.size() >= limits::MaxParts) Fail("recipe", "has more than " + std::to_string(limits::MaxParts) + " parts and notes");
         into.push_back(part);
     }
+}
+
+// The whole clip: how long it lasts and how much making it costs.
+void CheckLength(const SoundRecipe& recipe) {
+    const float natural = SoundSynth::NaturalLength(recipe);
+    if (recipe.length <= 0 && natural > limits::MaxClipSeconds) OverLimit("recipe", "its length", natural, limits::MaxClipSeconds, "s");
+    double rendered = 0;
+    for (const SoundPart& part : recipe.parts) rendered += static_cast<double>(part.duration) * part.repeat.count;
+    if (rendered > limits::MaxRenderedSeconds) OverLimit("recipe", "making it", rendered, limits::MaxRenderedSeconds, "s of sound");
 }
 
 } // namespace
@@ -196,24 +260,34 @@ void ReadPart(const json& object, std::string_view where, std::vector<SoundPart>
 SoundRecipe ReadSoundRecipe(const json& object) {
     OnlyKeys(object, "recipe", {"sampleRate", "length", "seed", "gain", "normalize", "echo", "parts"});
     SoundRecipe recipe;
-    recipe.sampleRate = static_cast<int>(Number(object, "recipe", "sampleRate", 22050, 8000, 48000));
-    recipe.length = Number(object, "recipe", "length", 0, 0, SoundSynth::MaxLength);
-    if (auto seed = object.find("seed"); seed != object.end()) {
-        if (!seed->is_number_unsigned()) Fail("recipe", "seed must be a whole number of zero or more");
-        recipe.seed = seed->get<uint32_t>();
-    }
+    recipe.sampleRate = static_cast<int>(Number(object, "recipe", "sampleRate", 22050, limits::MinSampleRate, limits::MaxSampleRate, "Hz"));
+    recipe.length = Number(object, "recipe", "length", 0, 0, limits::MaxClipSeconds, "s");
+    if (auto seed = object.find("seed"); seed != object.end()) recipe.seed = Seed(*seed, "recipe");
     recipe.gain = Number(object, "recipe", "gain", 1, 0, 16);
     recipe.normalize = Number(object, "recipe", "normalize", 0, 0, 1);
     if (auto echo = object.find("echo"); echo != object.end()) {
         OnlyKeys(*echo, "recipe.echo", {"delay", "feedback"});
-        recipe.echo.delay = Number(*echo, "recipe.echo", "delay", 0, 0, 2);
-        recipe.echo.feedback = Number(*echo, "recipe.echo", "feedback", 0, 0, 0.95f);
+        recipe.echo.delay = Number(*echo, "recipe.echo", "delay", 0, 0, limits::MaxEchoDelay, "s");
+        recipe.echo.feedback = Number(*echo, "recipe.echo", "feedback", 0, 0, limits::MaxEchoFeedback);
     }
     auto parts = object.find("parts");
     if (parts == object.end() || !parts->is_array() || parts->empty()) Fail("recipe", "needs a non-empty list of \"parts\"");
     for (size_t i = 0; i < parts->size(); ++i) ReadPart((*parts)[i], "parts[" + std::to_string(i) + "]", recipe.parts);
-    if (recipe.parts.size() > MaxParts) Fail("recipe", "has more than " + std::to_string(MaxParts) + " parts and notes");
+    CheckLength(recipe);
     return recipe;
+}
+
+uint32_t ReadSoundSeed(const json& seed, std::string_view where) { return Seed(seed, where); }
+
+std::optional<SoundRecipe> ParseSoundRecipe(std::string_view text, std::string& error) {
+    try {
+        const auto document = ParseJsonText(text, SoundRecipeLimits::MaxNesting, error);
+        if (!document) return std::nullopt;
+        return ReadSoundRecipe(*document);
+    } catch (const std::exception& problem) {
+        error = problem.what();
+        return std::nullopt;
+    }
 }
 
 } // namespace ng

@@ -1,5 +1,7 @@
 #include "engine/audio/synth/SoundSynth.h"
 
+#include "engine/audio/synth/SoundRecipeLimits.h"
+
 #include "engine/core/Math.h"
 
 #include <algorithm>
@@ -229,10 +231,13 @@ void Shape(std::vector<float>& buffer, const SoundPart& part, float sampleRate) 
 }
 
 void RenderPart(const SoundPart& part, int repeatIndex, uint32_t seed, float sampleRate, std::vector<float>& out) {
-    const int first = static_cast<int>(std::lround((part.start + static_cast<float>(repeatIndex) * part.repeat.interval) * sampleRate));
-    const int count = std::min(static_cast<int>(std::max(part.duration, 0.0f) * sampleRate),
+    // A start past the clip (or not a number) makes nothing, before it could overflow an int.
+    const float firstAt = (part.start + static_cast<float>(repeatIndex) * part.repeat.interval) * sampleRate;
+    if (!(firstAt >= 0 && firstAt < static_cast<float>(out.size()))) return;
+    const int first = static_cast<int>(std::lround(firstAt));
+    const int count = std::min(static_cast<int>(std::clamp(part.duration, 0.0f, SoundRecipeLimits::MaxPartSeconds) * sampleRate),
                                static_cast<int>(out.size()) - first);
-    if (count <= 0 || first < 0) return;
+    if (count <= 0) return;
     const float pitchScale = std::pow(part.repeat.pitchStep, static_cast<float>(repeatIndex));
     Sweep sweep;
     sweep.start = std::max(part.frequency, 0.0f) * pitchScale;
@@ -240,7 +245,7 @@ void RenderPart(const SoundPart& part, int repeatIndex, uint32_t seed, float sam
     sweep.exponential = !part.linearSweep && sweep.start > 0 && sweep.end > 0;
 
     // The envelope is laid over the part's whole duration even when the clip cuts it short.
-    const int fullCount = static_cast<int>(std::max(part.duration, 0.0f) * sampleRate);
+    const int fullCount = static_cast<int>(std::clamp(part.duration, 0.0f, SoundRecipeLimits::MaxPartSeconds) * sampleRate);
     std::vector<float> buffer(static_cast<size_t>(fullCount));
     Source(buffer, part, sweep, seed, sampleRate);
     Shape(buffer, part, sampleRate);
@@ -260,16 +265,29 @@ float SoundSynth::NaturalLength(const SoundRecipe& recipe) {
     return end;
 }
 
+namespace {
+
+int SampleRate(const SoundRecipe& recipe) {
+    return std::clamp(recipe.sampleRate, SoundRecipeLimits::MinSampleRate, SoundRecipeLimits::MaxSampleRate);
+}
+
+} // namespace
+
+size_t SoundSynth::SampleCount(const SoundRecipe& recipe) {
+    const float length = std::min(recipe.length > 0 ? recipe.length : NaturalLength(recipe), SoundRecipeLimits::MaxClipSeconds);
+    if (!(length > 0)) return 0; // not a number either
+    return static_cast<size_t>(length * static_cast<float>(SampleRate(recipe)));
+}
+
 AudioClip SoundSynth::Render(const SoundRecipe& recipe) {
     AudioClip clip;
-    clip.sampleRate = std::clamp(recipe.sampleRate, 8000, 48000);
+    clip.sampleRate = SampleRate(recipe);
     const float sampleRate = static_cast<float>(clip.sampleRate);
-    const float length = std::min(recipe.length > 0 ? recipe.length : NaturalLength(recipe), MaxLength);
-    clip.samples.assign(static_cast<size_t>(std::max(length, 0.0f) * sampleRate), 0.0f);
+    clip.samples.assign(SampleCount(recipe), 0.0f);
 
     for (size_t p = 0; p < recipe.parts.size(); ++p) {
         const SoundPart& part = recipe.parts[p];
-        for (int r = 0; r < std::max(part.repeat.count, 1); ++r) {
+        for (int r = 0; r < std::clamp(part.repeat.count, 1, SoundRecipeLimits::MaxRepeats); ++r) {
             // Each part and repeat gets noise of its own, fixed by the recipe's seed.
             const uint32_t seed = recipe.seed * 2654435761u + static_cast<uint32_t>(p) * 40503u + static_cast<uint32_t>(r) * 7919u;
             RenderPart(part, r, seed, sampleRate, clip.samples);
@@ -279,7 +297,7 @@ AudioClip SoundSynth::Render(const SoundRecipe& recipe) {
     auto& samples = clip.samples;
     const int delay = static_cast<int>(recipe.echo.delay * sampleRate);
     if (delay > 0 && recipe.echo.feedback > 0) {
-        const float feedback = std::min(recipe.echo.feedback, 0.95f);
+        const float feedback = std::min(recipe.echo.feedback, SoundRecipeLimits::MaxEchoFeedback);
         for (size_t i = static_cast<size_t>(delay); i < samples.size(); ++i) samples[i] += feedback * samples[i - delay];
     }
 

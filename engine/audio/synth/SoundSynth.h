@@ -5,16 +5,18 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/synth/SoundRecipe.h"
 
+#include <cstddef>
+
 namespace ng {
 
 class SoundSynth {
 public:
-    // Longest clip a recipe may ask for, so a typo cannot eat the memory.
-    static constexpr float MaxLength = 30.0f;
-
+    // Whatever the recipe holds, no clip, part or repeat count passes SoundRecipeLimits.h.
     static AudioClip Render(const SoundRecipe& recipe);
     // Where the clip ends when the recipe leaves its length open.
     static float NaturalLength(const SoundRecipe& recipe);
+    // The samples Render makes for `recipe`, known before making them.
+    static size_t SampleCount(const SoundRecipe& recipe);
 };
 
 } // namespace ng

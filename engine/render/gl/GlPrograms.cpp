@@ -34,6 +34,8 @@ uniform vec4 uColor;
 uniform int uLightCount;
 uniform vec4 uLightSphere[MaxLights]; // position, 1 / range squared
 uniform vec3 uLightColor[MaxLights];
+uniform vec3 uLightLow[MaxLights];  // the box the light may light: past it, walls and floors
+uniform vec3 uLightHigh[MaxLights]; // stand in its way
 uniform vec3 uAmbient;
 uniform vec3 uFogColor;
 uniform float uFalloff;
@@ -66,6 +68,8 @@ vec3 LightHere() {
         // and pays for a divergent one more than for these few operations; no square root
         // either, the range test and the fade work on squared distances.
         float fade = max(1.0 - squared * uLightSphere[i].w, 0.0);
+        vec3 inside = step(uLightLow[i], vWorld) * step(vWorld, uLightHigh[i]);
+        fade *= inside.x * inside.y * inside.z;
         light += uLightColor[i] * (max(dot(normal, toLight), 0.0) * inversesqrt(max(squared, 1e-8)) * fade * fade);
     }
     return light;
@@ -166,6 +170,8 @@ SurfaceProgram SurfaceWith(const char* main) {
     program.lightCount = at("uLightCount");
     program.lightSphere = at("uLightSphere");
     program.lightColor = at("uLightColor");
+    program.lightLow = at("uLightLow");
+    program.lightHigh = at("uLightHigh");
     program.ambient = at("uAmbient");
     program.fogColor = at("uFogColor");
     program.falloff = at("uFalloff");

@@ -16,7 +16,7 @@ namespace ng::gl {
 struct SurfaceProgram {
     GLuint id = 0;
     GLint model = -1, viewProjection = -1, cameraPosition = -1, color = -1, lightCount = -1;
-    GLint lightSphere = -1, lightColor = -1, ambient = -1, fogColor = -1, falloff = -1, brightness = -1;
+    GLint lightSphere = -1, lightColor = -1, lightLow = -1, lightHigh = -1, ambient = -1, fogColor = -1, falloff = -1, brightness = -1;
     GLint desaturation = -1, glow = -1, alpha = -1, textured = -1, texture = -1, uvTransform = -1, meshBounds = -1;
     GLint unlit = -1;
     int preparedView = -1;         // the view whose uniforms it holds
@@ -41,9 +41,8 @@ struct OverlayProgram {
 };
 
 // Maximum lights a surface program reads, each one a cost to every fragment on a software
-// renderer. Twenty: light passes through floors and walls (there are no shadows), so the
-// lamps of the rooms around and the storeys above and below are nearer than the lamps
-// further down a corridor, and with fewer the far end of a long corridor goes dark.
+// renderer. A view keeps up to twenty, enough for every lamp down a long corridor; a draw
+// passes only those whose lit box (its room, cut to its range) meets it, a few at most.
 inline constexpr int MaxProgramLights = 20;
 
 SurfaceProgram BuildSurfaceProgram();

@@ -20,6 +20,7 @@ constexpr float OutlineClipPerWidth = 6;
 // The one replacement look the renderer has, and the material key it is chosen by.
 constexpr std::string_view MonsterVisionLook = "MonsterVision";
 constexpr std::string_view ReplacementKey = "RenderType";
+const std::string ScaledViewsTarget = "scaled views";
 
 bool Seen(uint32_t cullingMask, int layer) { return layer >= 0 && layer < 32 && ((cullingMask >> layer) & 1u); }
 
@@ -126,14 +127,16 @@ const GlRenderer::Look& GlRenderer::LookOf(const CameraView& view) {
 
 void GlRenderer::SelectViewLights(const RenderFrame& frame, const CameraView& view, const Look& look, const Frustum& seen) {
     const float reach = look.fogHidesFar ? FogReach(frame.look.falloffFactor) : std::numeric_limits<float>::infinity();
-    SelectLights(frame.lights, seen, view.position, reach, MaxLights, viewLights);
+    const size_t cap = static_cast<size_t>(std::clamp(frame.quality.maxLights, 1, MaxLights));
+    SelectLights(frame.lights, seen, view.position, reach, cap, viewLights, view.visibleVolume);
+    for (size_t i = 0; i < viewLights.size(); ++i) viewLitBoxes[i] = LitBox(frame.lights[static_cast<size_t>(viewLights[i])]);
 }
 
 uint32_t GlRenderer::LightsReaching(const RenderFrame& frame, const BoundingBox& box) const {
     uint32_t reaching = 0;
     for (size_t i = 0; i < viewLights.size(); ++i) {
         const LightView& light = frame.lights[static_cast<size_t>(viewLights[i])];
-        if (box.SqrDistanceTo(light.position) < light.range * light.range) reaching |= 1u << i;
+        if (viewLitBoxes[i].Overlaps(box) && box.SqrDistanceTo(light.position) < light.range * light.range) reaching |= 1u << i;
     }
     return reaching;
 }
@@ -153,7 +156,7 @@ void GlRenderer::Use(SurfaceProgram& program, const Look& look, const RenderFram
     glUniform3f(program.fogColor, globals.falloffColor.r, globals.falloffColor.g, globals.falloffColor.b);
     glUniform1f(program.falloff, globals.falloffFactor);
     glUniform1f(program.brightness, look.replacementBright ? globals.replacementBrightness : globals.brightness);
-    glUniform1f(program.desaturation, globals.desaturation);
+    glUniform1f(program.desaturation, frame.quality.desaturation ? globals.desaturation : 0.0f);
     glUniform1i(program.lightCount, 0);
     program.preparedLights = 0;
 }
@@ -173,11 +176,20 @@ void GlRenderer::UseLights(SurfaceProgram& program, const RenderFrame& frame, ui
         lightColor[at * 3 + 0] = light.color.r;
         lightColor[at * 3 + 1] = light.color.g;
         lightColor[at * 3 + 2] = light.color.b;
+        const BoundingBox& lit = viewLitBoxes[i];
+        lightLow[at * 3 + 0] = lit.low.x;
+        lightLow[at * 3 + 1] = lit.low.y;
+        lightLow[at * 3 + 2] = lit.low.z;
+        lightHigh[at * 3 + 0] = lit.high.x;
+        lightHigh[at * 3 + 1] = lit.high.y;
+        lightHigh[at * 3 + 2] = lit.high.z;
     }
     glUniform1i(program.lightCount, count);
     if (count > 0) {
         glUniform4fv(program.lightSphere, count, lightSphere.data());
         glUniform3fv(program.lightColor, count, lightColor.data());
+        glUniform3fv(program.lightLow, count, lightLow.data());
+        glUniform3fv(program.lightHigh, count, lightHigh.data());
     }
 }
 
@@ -267,9 +279,11 @@ void GlRenderer::DrawView(const RenderFrame& frame, const CameraView& view) {
         if (!target) return;
         glBindFramebuffer(GL_FRAMEBUFFER, target->framebuffer);
     } else {
-        glBindFramebuffer(GL_FRAMEBUFFER, screenFramebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, scaledTarget ? scaledTarget->framebuffer : screenFramebuffer);
     }
-    const auto across = static_cast<float>(view.targetWidth), down = static_cast<float>(view.targetHeight);
+    const bool scaled = scaledTarget && !view.targetTexture;
+    const auto across = static_cast<float>(scaled ? scaledTarget->width : view.targetWidth);
+    const auto down = static_cast<float>(scaled ? scaledTarget->height : view.targetHeight);
     const auto x = static_cast<GLint>(std::lround(view.rect.x * across));
     const auto y = static_cast<GLint>(std::lround(view.rect.y * down));
     const auto width = static_cast<GLsizei>(std::lround(view.rect.width * across));
@@ -300,8 +314,9 @@ void GlRenderer::DrawView(const RenderFrame& frame, const CameraView& view) {
     for (size_t i = 0; i < frame.draws.size(); ++i) {
         const DrawItem& item = frame.draws[i];
         if (!look.For(item.kind) || !Seen(view.cullingMask, item.layer)) continue;
-        // A section spans a known box; one wholly outside the view costs a call for nothing.
-        if (item.section && !seen.Touches(worldBoxes[i])) continue;
+        // A draw spans a known box; one wholly outside the view, or outside the part of the
+        // world the view sees into (another storey), costs a call for nothing.
+        if (!worldBoxes[i].Overlaps(view.visibleVolume) || !seen.Touches(worldBoxes[i])) continue;
         if (item.kind == SurfaceKind::Transparent) transparentOrder.push_back(static_cast<int>(i));
         else drawnOpaque.push_back(static_cast<int>(i));
     }
@@ -332,6 +347,31 @@ void GlRenderer::DrawView(const RenderFrame& frame, const CameraView& view) {
     glBindTexture(GL_TEXTURE_2D, 0);
 }
 
+void GlRenderer::BeginScreenViews(const RenderFrame& frame) {
+    scaledTarget = nullptr;
+    const int width = ScaledPixels(frame.surfaceWidth, frame.quality.renderScale);
+    const int height = ScaledPixels(frame.surfaceHeight, frame.quality.renderScale);
+    if (frame.surfaceWidth < 1 || frame.surfaceHeight < 1) return;
+    if (width == frame.surfaceWidth && height == frame.surfaceHeight) return;
+    // A refused target (logged once) leaves the views at full scale.
+    scaledTarget = scaledViews.Ensure(ScaledViewsTarget, width, height);
+    if (!scaledTarget) return;
+    // Whatever no view covers shows black, as on the screen.
+    glBindFramebuffer(GL_FRAMEBUFFER, scaledTarget->framebuffer);
+    glViewport(0, 0, width, height);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void GlRenderer::EndScreenViews(const RenderFrame& frame) {
+    if (!scaledTarget) return;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, scaledTarget->framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, screenFramebuffer);
+    glBlitFramebuffer(0, 0, scaledTarget->width, scaledTarget->height, 0, 0, frame.surfaceWidth, frame.surfaceHeight,
+                      GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    scaledTarget = nullptr;
+}
+
 void GlRenderer::Draw(const RenderFrame& frame) {
     stats = {};
     glEnable(GL_DEPTH_TEST);
@@ -348,7 +388,9 @@ void GlRenderer::Draw(const RenderFrame& frame) {
             SyncStaticMeshes(frame);
             ResolveShapes(frame);
         }
+        BeginScreenViews(frame);
         for (const CameraView& view : frame.cameras) DrawView(frame, view);
+        EndScreenViews(frame);
         glBindFramebuffer(GL_FRAMEBUFFER, screenFramebuffer);
     }
     stats.drawCalls += ui.Draw(frame);

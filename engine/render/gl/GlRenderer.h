@@ -9,7 +9,10 @@
 // the GPU the first time their name shows and kept; a static mesh is uploaded once per
 // revision and freed when it leaves the frame, and each of its sections is one draw call.
 // Lights: a view keeps those that can reach what it shows through the fog, nearest first,
-// and each draw is lit only by those of them that reach its bounds.
+// and each draw is lit only by those of them that reach its bounds, at most as many as the
+// frame's quality allows. Below full render scale the views meant for the screen draw into
+// a smaller target of their own, which is then stretched (filtered) over the screen; the
+// interface draws after that at the screen's own size, so its text and icons stay sharp.
 
 #include "engine/render/BoundingBox.h"
 #include "engine/render/Frustum.h"
@@ -83,6 +86,9 @@ private:
     void SyncStaticMeshes(const RenderFrame& frame);
     void ResolveShapes(const RenderFrame& frame);
     void DrawView(const RenderFrame& frame, const CameraView& view);
+    // Where this frame's screen views draw: the screen, or the scaled target (cleared).
+    void BeginScreenViews(const RenderFrame& frame);
+    void EndScreenViews(const RenderFrame& frame);
     const Look& LookOf(const CameraView& view);
     void SelectViewLights(const RenderFrame& frame, const CameraView& view, const Look& look, const Frustum& seen);
     uint32_t LightsReaching(const RenderFrame& frame, const BoundingBox& box) const;
@@ -120,8 +126,12 @@ private:
     std::vector<int> drawnOpaque; // this view's opaque draws, depth first and then lit
     std::array<float, MaxLights * 4> lightSphere{};
     std::array<float, MaxLights * 3> lightColor{};
+    std::array<float, MaxLights * 3> lightLow{}, lightHigh{};
+    std::array<BoundingBox, MaxLights> viewLitBoxes{}; // of viewLights, in their order
     RenderStats stats;
     GLuint screenFramebuffer = 0;
+    GlRenderTargets scaledViews;       // the screen's views below full render scale
+    const RenderTarget* scaledTarget = nullptr; // this frame's, null: the views draw onto the screen
     GlUiPass ui;
 };
 

@@ -22,7 +22,8 @@ using ng::DefaultFontPath;
 
 class GlUiPass {
 public:
-    // A missing or unreadable font is logged once; the pass then draws no text.
+    // A font that cannot serve is logged once and the default one draws instead; with
+    // neither, the pass draws no text.
     explicit GlUiPass(const std::string& fontPath);
     ~GlUiPass();
     GlUiPass(const GlUiPass&) = delete;

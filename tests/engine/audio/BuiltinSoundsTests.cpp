@@ -1,6 +1,7 @@
 #include "engine/audio/AudioManager.h"
 #include "engine/audio/BuiltinSoundNames.h"
 #include "engine/audio/BuiltinSounds.h"
+#include "engine/audio/CreateAudioBackend.h"
 #include "engine/audio/recording/RecordingAudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/platform/ContentFolder.h"
@@ -77,6 +78,34 @@ TEST_F(BuiltinSoundsTest, EveryStartMakesTheSameSamples) {
     }
 }
 
+// The simulator's backend only times its voices: each clip keeps its length, which decides
+// how long it plays, and lets its samples go, memory and all.
+TEST_F(BuiltinSoundsTest, ABackendThatOnlyTimesVoicesKeepsEveryLengthAndNoSamples) {
+    LoadBuiltinSounds(audio);
+    Engine other;
+    AudioManager timing(other, CreateAudioBackend(AudioBackendKind::Timing));
+    LoadBuiltinSounds(timing);
+    int variations = 0;
+    for (const std::string& groupName : audio.GroupNames()) {
+        for (const auto& variation : audio.FindGroup(groupName)->Variations()) {
+            SCOPED_TRACE(groupName + " / " + variation->name);
+            const SoundVariation* timed = timing.FindGroup(groupName)->Find(variation->name);
+            ASSERT_NE(timed, nullptr);
+            ++variations;
+            EXPECT_EQ(timed->clip.Length(), variation->clip.Length());
+            EXPECT_EQ(timed->clip.samples.capacity(), 0u);
+        }
+    }
+    EXPECT_GT(variations, 0);
+    // A clip added later (the custom monster's recorded voice) is timed the same way.
+    AudioClip voice;
+    voice.samples.assign(static_cast<size_t>(voice.sampleRate / 2), 0.5f);
+    timing.AddVariation("footsteps", "recorded", std::move(voice));
+    const AudioClip& recorded = timing.FindGroup("footsteps")->Find("recorded")->clip;
+    EXPECT_FLOAT_EQ(recorded.Length(), 0.5f);
+    EXPECT_EQ(recorded.samples.capacity(), 0u);
+}
+
 TEST_F(BuiltinSoundsTest, VariationsSharingARecipeStillDiffer) {
     LoadBuiltinSounds(audio);
     const SoundGroup* steps = audio.FindGroup("footsteps");
@@ -133,6 +162,30 @@ TEST_F(BrokenRecipesTest, ABrokenEntryIsLoggedWithItsFileAndSkipped) {
     EXPECT_TRUE(audio.HasVariation("good", "ok"));
     EXPECT_TRUE(audio.HasVariation("fx", "ok")) << "the rest of a file with a broken entry loads";
     EXPECT_FALSE(audio.HasVariation("fx", "bad"));
+}
+
+// Hostile files: a shared recipe named over and over, JSON nested past reason, a file
+// past the size limit. Each is refused with its limit; what fits loads.
+TEST_F(BrokenRecipesTest, AFileAskingForTooMuchIsRefusedAtItsLimit) {
+    std::string variations;
+    for (int i = 0; i < 10; ++i) variations += std::string(i ? "," : "") + R"({"name":"v)" + std::to_string(i) + R"(","recipe":"long"})";
+    // 30 s at 48000 Hz is 1.44 million samples: five fit in a file's 8 million.
+    Write("a-shared.json", R"({"recipes":{"long":{"sampleRate":48000,"parts":[{"wave":"sine","duration":30}]}},)"
+                           R"("groups":[{"name":"drone","variations":[)" + variations + "]}]}");
+    Write("b-deep.json", std::string(R"({"groups":[{"name":"deep","variations":)") + std::string(40, '[') + std::string(40, ']') + "}]}");
+    Write("c-large.json", R"({"groups":[]})" + std::string(1024 * 1024, ' '));
+
+    LogCapture log;
+    const SoundLoadReport report = LoadBuiltinSounds(audio);
+    EXPECT_EQ(report.variations, 5);
+    EXPECT_EQ(report.errors, 5 + 2);
+    EXPECT_TRUE(audio.HasVariation("drone", "v4"));
+    EXPECT_FALSE(audio.HasVariation("drone", "v5"));
+    EXPECT_TRUE(log.Contains("a-shared.json: group \"drone\", variation \"v5\": its clip would bring the file's clips to 8640000 "
+                             "samples; the limit is 8000000 samples")) << log.Text();
+    EXPECT_TRUE(log.Contains("b-deep.json: nests 43 levels deep; the limit is 32")) << log.Text();
+    EXPECT_TRUE(log.Contains("c-large.json: is 1048589 bytes; the limit is 1048576 bytes")) << log.Text();
+    EXPECT_FALSE(audio.HasGroup("deep"));
 }
 
 } // namespace

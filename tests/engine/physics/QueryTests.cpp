@@ -155,6 +155,29 @@ TEST_F(QueryTest, QueriesSeeTransformsMovedSinceTheLastStep) {
     EXPECT_NEAR(world.Raycast({0, 0, 0}, Vector3::Forward(), 10)->distance, 7.0f, 1e-3f);
 }
 
+// A batch of rays that moves nothing between them: one sync as it begins, the world's own
+// setting back when it ends, however batches nest.
+TEST_F(QueryTest, ABatchOfQueriesSeesWhatMovedBeforeItAndRestoresTheSetting) {
+    GameObject* wall = Box("wall", {0, 0, 5}, {4, 4, 1});
+    Run(1);
+    wall->transform().SetPosition({0, 0, 3}); // moved just before the batch, no step since
+    {
+        const PhysicsQueryBatch outer(world);
+        EXPECT_NEAR(world.Raycast({0, 0, 0}, Vector3::Forward(), 10)->distance, 2.5f, 1e-3f);
+        { const PhysicsQueryBatch inner(world); }
+        EXPECT_FALSE(world.autoSyncTransforms) << "the inner batch ends inside the outer one";
+        EXPECT_NEAR(world.Raycast({0, 0, 0}, Vector3::Forward(), 10)->distance, 2.5f, 1e-3f);
+    }
+    EXPECT_TRUE(world.autoSyncTransforms);
+    wall->transform().SetPosition({0, 0, 7});
+    EXPECT_NEAR(world.Raycast({0, 0, 0}, Vector3::Forward(), 10)->distance, 6.5f, 1e-3f) << "each query syncs again";
+
+    // Code that syncs by hand keeps doing so after a batch of its own.
+    world.autoSyncTransforms = false;
+    { const PhysicsQueryBatch batch(world); }
+    EXPECT_FALSE(world.autoSyncTransforms);
+}
+
 TEST_F(QueryTest, ShapesChangedAtRunTimeAreSeenByTheNextQuery) {
     // Each piece stands beside the ray until the change puts some of it across.
     GameObject* carrier = scene().CreateGameObject("carrier");

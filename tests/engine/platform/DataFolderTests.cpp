@@ -5,9 +5,13 @@
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace ng {
 namespace {
@@ -96,6 +100,29 @@ TEST(ContentFolderTest, OverrideThenEnvironmentThenTheSourceTree) {
     EXPECT_EQ(ContentFolder::Get(), "/tmp/mod-content");
     ContentFolder::SetOverride({});
     EXPECT_EQ(ContentFolder::Get(), "/opt/nightglass/content");
+}
+
+// A modder's folder may hold anything under a content file's name; only regular files are
+// listed, and nothing is opened on the way, so a named pipe cannot hang the start.
+TEST(ContentFolderTest, OnlyRegularFilesOfTheKindAreListed) {
+    test::TempFolder folder;
+    const auto at = [&](const char* name) { return folder.Path() / name; };
+    for (const char* name : {"b.json", "a.json", "notes.txt"}) std::ofstream(at(name)) << "{}";
+    ASSERT_EQ(mkfifo(at("pipe.json").c_str(), 0600), 0);
+    std::filesystem::create_directory(at("folder.json"));
+    std::filesystem::create_symlink(at("loop.json"), at("loop.json"));
+    std::filesystem::create_symlink(at("a.json"), at("link.json"));
+
+    const ContentListing listing = ContentFolder::List(folder.Path(), ".json");
+    EXPECT_EQ(listing.files, (std::vector<std::filesystem::path>{at("a.json"), at("b.json")}));
+    const std::vector<std::pair<std::filesystem::path, std::string>> skipped = {
+        {at("folder.json"), "a folder"}, {at("link.json"), "a symbolic link"}, {at("loop.json"), "a symbolic link"},
+        {at("pipe.json"), "a named pipe"}};
+    EXPECT_EQ(listing.skipped, skipped);
+    EXPECT_TRUE(listing.error.empty()) << listing.error;
+
+    EXPECT_FALSE(ContentFolder::List(at("missing"), ".json").error.empty());
+    EXPECT_FALSE(ContentFolder::List(at("pipe.json"), ".json").error.empty()) << "a pipe is no folder either";
 }
 
 } // namespace

@@ -125,6 +125,73 @@ TEST_F(LocalizationTest, NonTextEntriesAreSkippedAndTheRestStillLoads) {
     EXPECT_TRUE(log.Contains("'Bags'")) << log.Text();
 }
 
+// Each bad line of a table costs only its own entry, reported with the file and line.
+TEST_F(LocalizationTest, HostileLinesAreRefusedWithTheirLineAndTheRestLoads) {
+    struct Line {
+        std::string text;
+        const char* refusal; // nullptr: the entry loads
+    };
+    const Line lines[] = {
+        {"{", nullptr},
+        {R"("Bags": "Beutel",)", nullptr},
+        {R"("Long": ")" + std::string(5000, 'x') + R"(",)", ":3: the line is 5011 bytes; the limit is 4096"},
+        {"\"Broken\": \"caf\xC3(\",", ":4: not valid UTF-8"},
+        {"\"Overlong\": \"\xC0\xAF\",", ":5: not valid UTF-8"},
+        {"\"Surrogate\": \"\xED\xA0\x80\",", ":6: not valid UTF-8"},
+        {"\"" + std::string(200, 'T') + "\": \"x\",", ":7: a term is 1 to 128 bytes, not 200"},
+        {R"("": "empty",)", ":8: a term is 1 to 128 bytes, not 0"},
+        {R"("Nested": {"a": [1]},)", ":9: term 'Nested' is not text"},
+        {R"("Exit": "Finde den Ausgang!",)", nullptr},
+        {R"("Exit": "Noch einmal",)", ":11: term 'Exit' is given twice; keeping the first"},
+        {R"("Escaped": "Entkommen in {time}")", nullptr},
+        {"}", nullptr},
+    };
+    std::string table;
+    for (const Line& line : lines) table += line.text + "\n";
+    WriteWholeFile(Folder() / "de.json", table);
+    LogCapture log;
+    Localization::SetLanguage("de");
+    EXPECT_EQ(Localization::Get("Bags"), "Beutel");
+    EXPECT_EQ(Localization::Get("Exit"), "Finde den Ausgang!");
+    EXPECT_EQ(Localization::Get("Escaped"), "Entkommen in {time}") << "the entry after the bad lines still loads";
+    EXPECT_EQ(Localization::Get("Long"), "Long") << "a refused entry reads as if it were missing";
+    EXPECT_EQ(Localization::Get("Broken"), "Broken");
+    EXPECT_EQ(Localization::Get("Nested"), "Nested");
+    for (const Line& line : lines) {
+        if (line.refusal) EXPECT_TRUE(log.Contains("de.json" + std::string(line.refusal))) << line.refusal << "\n" << log.Text();
+    }
+}
+
+TEST_F(LocalizationTest, AHostileFileIsRefusedWholeAtItsLimit) {
+    struct Case {
+        std::string file;
+        std::string text;
+        const char* refusal;
+    };
+    std::string manyTerms = "{";
+    for (int i = 0; i <= 10000; ++i) manyTerms += (i ? ",\n\"T" : "\"T") + std::to_string(i) + "\": \"t\"";
+    std::string manyBadLines = "{\n";
+    for (int i = 0; i < 30; ++i) manyBadLines += "\"Bad" + std::to_string(i) + "\": \"\xFF\",\n";
+    const Case cases[] = {
+        {"large.json", "{}" + std::string(1024 * 1024, ' '), "large.json is 1048578 bytes; the limit is 1048576 bytes; ignoring it"},
+        // de.json and lines.json come first with a term each: the 9999th of many.json is one too many.
+        {"many.json", manyTerms + "}", "many.json:9999: the language already has 10000 terms, the limit"},
+        {"lines.json", manyBadLines + "\"Fine\": \"ok\"}", "lines.json: 10 more lines refused"},
+    };
+    std::filesystem::create_directories(Folder() / "de");
+    for (const Case& c : cases) WriteWholeFile(Folder() / "de" / c.file, c.text);
+    std::filesystem::create_directories(Folder() / "de" / "folder.json");
+    LogCapture log;
+    Localization::SetLanguage("de");
+    EXPECT_EQ(Localization::Get("Bags"), "Beutel") << "the language's other files still load";
+    EXPECT_EQ(Localization::Get("T9997"), "t");
+    EXPECT_EQ(Localization::Get("T9998"), "T 9998");
+    EXPECT_EQ(Localization::Get("Fine"), "ok");
+    for (const Case& c : cases) EXPECT_TRUE(log.Contains(c.refusal)) << c.refusal << "\n" << log.Text();
+    EXPECT_TRUE(log.Contains("folder.json is a folder, not a regular file")) << log.Text();
+    EXPECT_EQ(log.Count("not valid UTF-8"), 20) << "a flood of bad lines is counted, not logged line by line";
+}
+
 TEST_F(LocalizationTest, TablesAreReadOnceUntilReload) {
     EXPECT_EQ(Localization::Get("Exit"), "Find the exit!");
     WriteWholeFile(Folder() / "en.json", R"({"Exit": "Changed on disk"})");

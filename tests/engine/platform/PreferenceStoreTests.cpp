@@ -1,5 +1,6 @@
 #include "engine/platform/PreferenceStore.h"
 
+#include "engine/core/Log.h"
 #include "engine/platform/Database.h"
 #include "engine/platform/ObscuredStore.h"
 #include "tests/support/TempFolder.h"
@@ -116,6 +117,16 @@ TEST_F(PreferenceStoreTest, IntsTooWideForTheGameReadAsTheDefault) {
     RawExecute("INSERT INTO preferences (key, value) VALUES ('Huge', 1099511627776)");
     EXPECT_EQ(Reopen().GetInt("Huge", 7), 7);
     EXPECT_TRUE(Store().HasKey("Huge"));
+}
+
+TEST_F(PreferenceStoreTest, ATextPastTheLimitReadsAsTheDefaultWithOneLine) {
+    Store();
+    RawExecute("INSERT INTO preferences (key, value) VALUES ('Long', printf('%.*c', 100000, 'x'))");
+    LogCapture log;
+    EXPECT_EQ(Reopen().GetString("Long", "short"), "short");
+    EXPECT_TRUE(log.Contains("\"Long\" holds 100000 bytes of text; the limit is 65536")) << log.Text();
+    Store().SetString("AtTheLimit", std::string(PreferenceStore::TextLimit, 'y'));
+    EXPECT_EQ(Store().GetString("AtTheLimit").size(), PreferenceStore::TextLimit);
 }
 
 TEST_F(PreferenceStoreTest, NotANumberRemovesTheKeyInsteadOfStoringNothing) {

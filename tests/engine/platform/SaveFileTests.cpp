@@ -335,5 +335,22 @@ TEST_F(SaveFileTest, AFailedWriteLeavesTheOldFile) {
     EXPECT_TRUE(log.Contains((temp.Path() / "missing" / "progress.sav").string())) << log.Text();
 }
 
+TEST_F(SaveFileTest, ASaveThatKeepsFailingTheSameWayIsLoggedOncePerFile) {
+    const fs::path missing = temp.Path() / "missing";
+    LogCapture log;
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_FALSE(SaveFile::WriteInt(missing / "coins.sav", i));
+        EXPECT_FALSE(SaveFile::WriteTexts(missing / "owned.sav", {"Rat"}));
+    }
+    EXPECT_EQ(log.Count("\n"), 2) << log.Text();
+    EXPECT_EQ(log.Count("coins.sav not written"), 1) << log.Text();
+    EXPECT_EQ(log.Count("owned.sav not written"), 1) << log.Text();
+
+    // Once the folder is back, saving works again.
+    fs::create_directory(missing);
+    EXPECT_TRUE(SaveFile::WriteInt(missing / "coins.sav", 5));
+    EXPECT_EQ(SaveFile::ReadInt(missing / "coins.sav"), 5);
+}
+
 } // namespace
 } // namespace ng

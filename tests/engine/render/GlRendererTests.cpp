@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 
 using namespace ng;
 
@@ -371,4 +372,94 @@ TEST_F(GlRendererTest, EachSurfaceIsOneDrawCallAndEachLevelSectionOnePerView) {
     test::AllocationCounter allocations;
     renderer->Draw(rendering->LastFrame());
     EXPECT_EQ(allocations.Count(), 0u);
+}
+
+TEST_F(GlRendererTest, BelowFullScaleTheViewIsStretchedOverTheWindowAndTheInterfaceStaysSharp) {
+    MakeCamera();
+    Backdrop(3, Color::Black());
+    // White over the right half of the view: its edge runs down the middle of the window.
+    Material& right = Shape("quad", {10, 0, 2.9f}, Color::White(), {20, 40, 1});
+    right.unlit = true;
+    rendering->SetUiSource(&cornerUi); // a white square over the top-left 20 x 20 pixels
+
+    // Pixels of the row that are neither black nor white.
+    const auto blended = [this](int y, int from, int to) {
+        int count = 0;
+        for (int x = from; x < to; ++x) count += Pixel(x, y)[0] > 10 && Pixel(x, y)[0] < 245 ? 1 : 0;
+        return count;
+    };
+    struct Case {
+        float scale;
+        bool viewSoftened;
+    };
+    for (const Case c : {Case{1, false}, Case{0.75f, true}, Case{0.5f, true}}) {
+        SCOPED_TRACE(c.scale);
+        RenderFrame frame = rendering->Gather();
+        frame.quality.renderScale = c.scale;
+        renderer->Draw(frame);
+        window->Read();
+        EXPECT_EQ(Sum(Pixel(Width / 4, CentreY)), 0) << "the view still fills the window";
+        EXPECT_EQ(Sum(Pixel(3 * Width / 4, CentreY)), 3 * 255);
+        EXPECT_EQ(Sum(Pixel(Width - 1, Height - 1)), 3 * 255);
+        EXPECT_EQ(blended(CentreY, CentreX - 4, CentreX + 4) > 0, c.viewSoftened) << "the view's own edge";
+        EXPECT_EQ(Sum(Pixel(19, 10)), 3 * 255) << "the interface is drawn at the window's pixels";
+        EXPECT_EQ(Sum(Pixel(20, 10)), 0);
+        EXPECT_EQ(blended(10, 0, 40), 0);
+    }
+}
+
+// A lamp held to a box (its room, its storey) lights nothing outside it, however near it
+// is: not the far side of a wall, not the floor above or below.
+TEST_F(GlRendererTest, ALampLightsOnlyWhatLiesInsideItsVolume) {
+    MakeCamera();
+    Shape("quad", {0, 0, 5}, Color::White(), {40, 40, 1}); // a wall filling the view, 5 m ahead
+    Light* lamp = Lamp(Make("Lamp", {0, 0, 3}));
+    lamp->SetEnabled(false);
+    Render();
+    const int unlitLeft = Sum(Pixel(Width / 4, CentreY)), unlitTop = Sum(Pixel(Width / 4, 5));
+    lamp->SetEnabled(true);
+
+    struct Case {
+        const char* what;
+        std::optional<BoundingBox> volume;
+        bool left, right, top; // lit there
+    };
+    const Case cases[] = {
+        {"no volume: wherever its range reaches", std::nullopt, true, true, true},
+        {"held to the left of a wall down the middle", BoundingBox{{-50, -50, -50}, {0, 50, 50}}, true, false, true},
+        {"held to the storey above the middle of the view", BoundingBox{{-50, 2, -50}, {50, 50, 50}}, false, false, true},
+        {"held to a storey below the view", BoundingBox{{-50, -50, -50}, {50, -5, 50}}, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        lamp->volume = c.volume;
+        Render();
+        EXPECT_EQ(Sum(Pixel(Width / 4, CentreY)) > unlitLeft + 30, c.left);
+        EXPECT_EQ(Sum(Pixel(3 * Width / 4, CentreY)) > unlitLeft + 30, c.right);
+        EXPECT_EQ(Sum(Pixel(Width / 4, 5)) > unlitTop + 30, c.top);
+        if (!c.left) {
+            EXPECT_NEAR(Sum(Pixel(Width / 4, CentreY)), unlitLeft, 3) << "not even a little light gets through";
+        }
+    }
+}
+
+// A camera told the part of the world it sees into (its storey) draws nothing wholly
+// outside that box.
+TEST_F(GlRendererTest, ACameraDrawsOnlyWhatLiesInTheVolumeItSeesInto) {
+    Camera* camera = MakeCamera();
+    Shape("box", {-1, 0, 6}, Color::White()).unlit = true;
+    Shape("box", {1, 0, 6}, Color::White()).unlit = true;
+    Shape("box", {0, 2.5f, 6}, Color::White()).unlit = true; // the storey above, in sight
+    Render();
+    EXPECT_EQ(renderer->LastStats().drawCalls, 3);
+    const int above = Height / 2 - static_cast<int>(2.5f / (6 * std::tan(30 * Mathf::Deg2Rad)) * (Height / 2));
+    EXPECT_EQ(Sum(Pixel(CentreX, above)), 3 * 255);
+
+    camera->visibleVolume = BoundingBox{{-50, -1, -50}, {50, 1, 50}};
+    Render();
+    EXPECT_EQ(renderer->LastStats().drawCalls, 2);
+    EXPECT_EQ(renderer->LastStats().depthDraws, 2);
+    EXPECT_EQ(Sum(Pixel(CentreX, above)), 0);
+    EXPECT_EQ(Sum(Pixel(CentreX - Width / 10, CentreY)) + Sum(Pixel(CentreX + Width / 10, CentreY)), 2 * 3 * 255)
+        << "what is inside is drawn as before";
 }

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -387,4 +389,93 @@ TEST_F(RenderSystemTest, GatheringASteadySceneAllocatesNothing) {
     test::AllocationCounter allocations;
     rendering->Gather();
     EXPECT_EQ(allocations.Count(), 0u);
+}
+
+TEST_F(RenderSystemTest, EveryFrameCarriesTheChosenQualityWithTheScaleClampedAndOneLightAtLeast) {
+    struct Case {
+        const char* what;
+        float scale;
+        int lights;
+        float scaleCarried;
+        int lightsCarried;
+    };
+    const Case cases[] = {
+        {"as chosen", 0.75f, 6, 0.75f, 6},
+        {"too small a scale", 0.1f, 4, 0.5f, 4},
+        {"more than the window", 1.5f, 20, 1, 20},
+        {"a scale that is no number", std::numeric_limits<float>::quiet_NaN(), 8, 1, 8},
+        {"no light at all", 1, 0, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RenderQuality quality;
+        quality.renderScale = c.scale;
+        quality.maxLights = c.lights;
+        RenderQualitySetting::Set(quality);
+        const RenderFrame& frame = rendering->Gather();
+        EXPECT_FLOAT_EQ(frame.quality.renderScale, c.scaleCarried);
+        EXPECT_EQ(frame.quality.maxLights, c.lightsCarried);
+    }
+    RenderQualitySetting::Set({});
+    EXPECT_FLOAT_EQ(rendering->Gather().quality.renderScale, 1) << "full quality until the game says otherwise";
+    EXPECT_EQ(ScaledPixels(1280, 0.5f), 640);
+    EXPECT_EQ(ScaledPixels(1, 0.5f), 1) << "a view never shrinks to nothing";
+}
+
+// Renderers, static meshes, lights and cameras join the frame while they are enabled on an
+// active object of this engine's scenes, and leave it the moment they are not.
+TEST_F(RenderSystemTest, OnlyWhatIsEnabledOnAnActiveObjectOfItsOwnScenesIsGathered) {
+    GameObject* room = Make("Room");
+    GameObject* bag = engine.ActiveScene().CreateGameObject("Bag", room);
+    auto* mesh = bag->AddComponent<MeshRenderer>();
+    mesh->mesh = "bag";
+    StaticMesh* level = TwoSections(bag);
+    auto* lamp = bag->AddComponent<Light>();
+    auto* camera = bag->AddComponent<Camera>();
+    const std::vector<Component*> parts{mesh, level, lamp, camera};
+    const auto setAll = [&](bool enabled) {
+        for (Component* part : parts) part->SetEnabled(enabled);
+    };
+
+    Engine elsewhere;
+    GameObject* stranger = elsewhere.ActiveScene().CreateGameObject("Stranger");
+    stranger->AddComponent<MeshRenderer>()->mesh = "box";
+    stranger->AddComponent<Light>();
+
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        bool shown;
+    };
+    const Step steps[] = {
+        {"as made", [] {}, true},
+        {"the room switched off", [&] { room->SetActive(false); }, false},
+        {"the room back on", [&] { room->SetActive(true); }, true},
+        {"each part disabled", [&] { setAll(false); }, false},
+        {"each part enabled again", [&] { setAll(true); }, true},
+        {"the bag destroyed", [&] { Destroy(bag); engine.FlushDestroyed(); }, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        const RenderFrame& frame = rendering->Gather();
+        EXPECT_EQ(frame.draws.size(), step.shown ? 3u : 0u) << "the mesh and two sections, never the other engine's box";
+        EXPECT_EQ(frame.staticMeshes.size(), step.shown ? 1u : 0u);
+        EXPECT_EQ(frame.lights.size(), step.shown ? 1u : 0u);
+        EXPECT_EQ(frame.cameras.size(), step.shown ? 1u : 0u);
+    }
+}
+
+// A component freed with its engine, never switched off, leaves nothing behind to gather.
+TEST_F(RenderSystemTest, AnEngineTornDownLeavesNoRendererBehind) {
+    {
+        Engine gone;
+        GameObject* object = gone.ActiveScene().CreateGameObject("Gone");
+        object->AddComponent<MeshRenderer>()->mesh = "box";
+        object->AddComponent<Light>();
+        object->AddComponent<Camera>();
+    }
+    EXPECT_TRUE(MeshRenderer::Enabled().empty());
+    EXPECT_TRUE(Light::Enabled().empty());
+    EXPECT_TRUE(Camera::Enabled().empty());
 }

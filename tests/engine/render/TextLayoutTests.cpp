@@ -5,9 +5,15 @@
 
 #include "AllocationCounter.h"
 #include "engine/core/Log.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,7 +24,7 @@ namespace {
 // Fixed metrics: every character is half the pixel size wide, the ascent 0.8 of it, so
 // the expected breaks can be worked out by hand.
 const Font& Fixed() {
-    static const Font font({}, "fixed metrics");
+    static const Font font;
     return font;
 }
 
@@ -155,20 +161,138 @@ TEST(FontTest, TheShippedFontMeasuresItsOwnWidthsWithKerning) {
     EXPECT_FALSE(font.Rasterise(' ', 100, glyph)) << "nothing to draw";
 }
 
-TEST(FontTest, AFileThatIsNoFontIsReportedAndMeasuredWithFixedWidths) {
-    LogCapture log;
-    const Font& missing = Font::Load("/no/such/font.ttf");
-    const Font garbage(std::vector<unsigned char>(4096, 0x5A), "garbage.ttf");
-    // A table directory pointing past the file's end.
-    std::vector<unsigned char> lying = {0, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 'h', 'e', 'a', 'd', 0, 0, 0, 0, 0x7F, 0, 0, 0, 0, 0, 0x10, 0};
-    const Font truncated(lying, "truncated.ttf");
-    for (const Font* font : {&missing, &garbage, &truncated}) {
-        EXPECT_FALSE(font->HasOutlines());
-        EXPECT_FLOAT_EQ(font->Measure("abcd", 20), 40);
+// Widths and glyph boxes of DejaVu Sans (2.37) as the interface has always measured and
+// drawn them: text set in it keeps its size, its breaks and its baseline.
+TEST(FontTest, TheShippedFontMeasuresAndSitsAsItAlwaysHas) {
+    const Font& font = Font::Load(DefaultFontPath);
+    if (!font.HasOutlines()) GTEST_SKIP() << "no font at " << DefaultFontPath;
+    struct Width {
+        const char* text;
+        float size, width;
+    };
+    const Width widths[] = {
+        {"Find the exit and escape", 12, 126.29f},
+        {"Find the exit and escape", 30, 315.73f},
+        {"AVAWAT To Ty Yo", 30, 210.40f}, // kerned throughout
+        {"Bags 3/8  Eyes: 2", 24, 178.72f},
+        {"\xC3\xA9t\xC3\xA9 \xE2\x80\x94 100%", 90, 472.95f},
+    };
+    for (const Width& w : widths) EXPECT_NEAR(font.Measure(w.text, w.size), w.width, 1.0f) << w.text << " at " << w.size;
+    EXPECT_NEAR(font.Ascent(30), 23.92f, 0.01f);
+    struct Box {
+        char32_t codepoint;
+        int size, width, height, left, top;
+    };
+    const Box boxes[] = {{'H', 24, 12, 16, 2, -16}, {'g', 24, 11, 17, 1, -12}, {'Q', 48, 29, 37, 2, -31}, {'.', 14, 2, 2, 1, -2}};
+    GlyphImage glyph;
+    for (const Box& b : boxes) {
+        SCOPED_TRACE(std::string(1, static_cast<char>(b.codepoint)) + " at " + std::to_string(b.size));
+        ASSERT_TRUE(font.Rasterise(b.codepoint, b.size, glyph));
+        EXPECT_EQ(glyph.width, b.width);
+        EXPECT_EQ(glyph.height, b.height);
+        EXPECT_EQ(glyph.left, b.left);
+        EXPECT_EQ(glyph.top, b.top);
+        EXPECT_EQ(glyph.coverage.size(), size_t(b.width) * size_t(b.height));
+        EXPECT_GT(*std::max_element(glyph.coverage.begin(), glyph.coverage.end()), 160) << "inked";
     }
-    EXPECT_TRUE(log.Contains("/no/such/font.ttf")) << log.Text();
-    EXPECT_TRUE(log.Contains("garbage.ttf is not a TrueType font")) << log.Text();
-    EXPECT_TRUE(log.Contains("truncated.ttf is not a TrueType font")) << log.Text();
+}
+
+std::vector<unsigned char> ShippedFontBytes() {
+    std::ifstream in(DefaultFontPath, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Whatever file a player names, one line tells which and why, and the text goes on in
+// the default font; asking again tells nothing more.
+TEST(FontTest, AFileThatCannotServeIsReportedOnceAndTheDefaultFontStandsIn) {
+    const Font& shipped = Font::Load(DefaultFontPath);
+    if (!shipped.HasOutlines()) GTEST_SKIP() << "no font at " << DefaultFontPath;
+    const test::TempFolder folder;
+    const auto write = [&](const char* name, const std::vector<unsigned char>& bytes) {
+        const std::filesystem::path path = folder.Path() / name;
+        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        return path.string();
+    };
+    std::vector<unsigned char> truncated = ShippedFontBytes();
+    truncated.resize(64 << 10);
+    std::filesystem::create_directory(folder.Path() / "fonts.ttf");
+    const std::string huge = write("huge.ttf", {});
+    std::filesystem::resize_file(huge, Font::LargestFile + 1); // sparse: nothing is read from it
+    struct Case {
+        std::string path;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {write("garbage.ttf", std::vector<unsigned char>(4096, 0x5A)), "not a font FreeType can read"},
+        {write("truncated.ttf", truncated), "not a font FreeType can read"},
+        {write("empty.ttf", {}), "empty"},
+        {(folder.Path() / "fonts.ttf").string(), "a folder, not a font file"},
+        {huge, "larger than 32 MiB"},
+        {(folder.Path() / "missing.ttf").string(), "no such file"},
+        {"/dev/null", "not a regular file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        LogCapture log;
+        const Font& font = Font::Load(c.path);
+        EXPECT_EQ(&font, &shipped) << "the default font stands in";
+        EXPECT_EQ(log.Count("\n"), 1) << log.Text();
+        EXPECT_TRUE(log.Contains("font: " + c.path + ": " + c.reason + "; the text is set in " + DefaultFontPath + " instead")) << log.Text();
+        std::vector<UiTextLine> lines;
+        EXPECT_EQ(LayOutText(font, "Find the exit and escape", {0, 0, 200, 100}, Style(30), lines), 30);
+        EXPECT_EQ(lines.size(), 2u) << "broken where the default font breaks it";
+        EXPECT_EQ(&Font::Load(c.path), &shipped);
+        EXPECT_EQ(log.Count("\n"), 1) << "told once: " << log.Text();
+    }
+}
+
+// Bytes in memory are all FreeType is given: cut anywhere, or lying about the font's
+// size, they are refused with a reason or read into a font that measures and draws
+// without ever reaching past them or asking for a bitmap of its own choosing.
+TEST(FontTest, FontBytesAreCheckedNotTrusted) {
+    std::string problem;
+    {
+        LogCapture log;
+        EXPECT_EQ(Font::FromMemory({}, problem), nullptr);
+        EXPECT_EQ(problem, "empty");
+        EXPECT_EQ(Font::FromMemory(std::vector<unsigned char>(4096, 0x5A), problem), nullptr);
+        EXPECT_EQ(problem, "not a font FreeType can read");
+        EXPECT_EQ(log.Text(), "") << "the caller tells";
+    }
+    EXPECT_FALSE(Font().HasOutlines());
+    EXPECT_FLOAT_EQ(Font().Measure("abcd", 20), 40) << "fixed metrics: half the size a character";
+
+    const std::vector<unsigned char> whole = ShippedFontBytes();
+    if (whole.empty()) GTEST_SKIP() << "no font at " << DefaultFontPath;
+    GlyphImage glyph;
+    int readCuts = 0;
+    for (size_t cut = 1; cut <= 16; ++cut) {
+        const size_t length = cut == 16 ? whole.size() - 1 : whole.size() * cut / 16;
+        problem.clear();
+        const std::unique_ptr<Font> font = Font::FromMemory({whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(length)}, problem);
+        EXPECT_EQ(font == nullptr, !problem.empty()) << length << " bytes: " << problem;
+        if (!font) continue;
+        ++readCuts;
+        EXPECT_GT(font->Measure("Find the exit", 20), 0) << length;
+        for (char32_t c = ' '; c < 0x250; ++c) font->Rasterise(c, 20, glyph);
+    }
+    EXPECT_GE(readCuts, 1) << "a font short of a few bytes at its end still reads";
+
+    // A line one font unit high: every glyph is thousands of lines tall.
+    std::vector<unsigned char> squashed = whole;
+    const auto u16 = [&](size_t at) { return size_t(squashed[at]) << 8 | squashed[at + 1]; };
+    for (size_t table = 0; table < u16(4); ++table) {
+        const size_t record = 12 + 16 * table;
+        if (std::string(squashed.begin() + record, squashed.begin() + record + 4) != "hhea") continue;
+        const size_t at = u16(record + 8) << 16 | u16(record + 10);
+        squashed[at + 4] = 0, squashed[at + 5] = 1; // ascender
+        squashed[at + 6] = 0, squashed[at + 7] = 0; // descender
+    }
+    const std::unique_ptr<Font> squat = Font::FromMemory(squashed, problem);
+    ASSERT_NE(squat, nullptr) << problem;
+    EXPECT_FLOAT_EQ(squat->Ascent(20), 20);
+    EXPECT_FALSE(squat->Rasterise('H', 20, glyph)) << "too large to draw";
+    EXPECT_GT(squat->Advance('H', 20), 1000) << "still measured";
 }
 
 TEST(FontTest, Utf8IsReadCharacterByCharacterAndBrokenBytesCannotStallIt) {

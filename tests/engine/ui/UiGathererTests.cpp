@@ -190,9 +190,10 @@ TEST_F(UiGathererTest, ATextIsLaidOutInItsRectAtTheSizeItIsShown) {
     EXPECT_EQ(frame.ui.size(), 1u) << "a clear text draws nothing";
 }
 
-// Without a font file the text is measured with fixed widths, half the size each, so a
-// machine without fonts still breaks lines the same way every run.
-TEST(UiGathererFontTest, WithoutAFontTextsAreMeasuredWithFixedWidths) {
+// A font file that is not there: the text is measured with the default font, or, on a
+// machine without even that, with fixed widths (half the size each), so lines still break
+// the same way every run.
+TEST(UiGathererFontTest, WithoutItsFontTextsAreMeasuredWithTheDefaultOne) {
     Engine engine;
     RenderFrame frame;
     frame.surfaceWidth = 1280;
@@ -208,7 +209,7 @@ TEST(UiGathererFontTest, WithoutAFontTextsAreMeasuredWithFixedWidths) {
     ASSERT_EQ(frame.ui.size(), 1u);
     ASSERT_EQ(frame.ui[0].lineCount, 2u);
     EXPECT_EQ(frame.textLines[0].length, std::string("Find the exit").size());
-    EXPECT_FLOAT_EQ(frame.textLines[0].width, 130);
+    EXPECT_FLOAT_EQ(frame.textLines[0].width, Font::Load(DefaultFontPath).Measure("Find the exit", 20));
 }
 
 TEST_F(UiGathererTest, GatheringASteadyHudAllocatesNothing) {

@@ -1,3 +1,4 @@
+#include "engine/core/Log.h"
 #include "engine/platform/Storage.h"
 #include "game/core/GameSession.h"
 #include "game/core/PlayerPrefz.h"
@@ -35,6 +36,15 @@ TEST_F(GameSessionTest, AFreshInstallSeesTheDefaults) {
     EXPECT_FALSE(GameSession::ownsCharlie.has_value());
     EXPECT_EQ(Storage::Current().Obscured().GetInt(ObscuredKeys::Coins, ObscuredKeys::CoinsDefault), 0);
     EXPECT_FALSE(prefs().HasKey(PreferenceKeys::Sensitivity)) << "reading never writes a default";
+}
+
+TEST_F(GameSessionTest, APlayCounterOutOfRangeIsClampedOnReadAndStoredBack) {
+    prefs().SetInt(PreferenceKeys::PlayCounter, -3);
+    LogCapture log;
+    GameSession::LoadAtAppStart();
+    EXPECT_EQ(GameSession::playCounter, 0);
+    EXPECT_EQ(prefs().GetInt(PreferenceKeys::PlayCounter, 99), 0) << "mended, so it is reported once";
+    EXPECT_EQ(log.Count("\"PLAY_COUNTER\" holds -3, outside 0..2147483647; using 0"), 1) << log.Text();
 }
 
 TEST_F(GameSessionTest, CachedOptionsLoadOnceAndThenKeepTheirValue) {

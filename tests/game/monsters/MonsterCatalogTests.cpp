@@ -171,11 +171,22 @@ TEST_F(MonsterCatalogTest, BrokenJsonStandsAsAPlainFigureAndTheSecondOfTwoNamesI
     LogCapture log;
     const MonsterCatalog catalog = MonsterCatalog::Load(folder.Path());
 
-    EXPECT_TRUE(log.Contains("Witch.json: not valid JSON; it stands as a plain figure with Daruro's rows")) << log.Text();
+    EXPECT_TRUE(log.Contains("Witch.json: is not valid JSON (line 1); it stands as a plain figure with Daruro's rows")) << log.Text();
     EXPECT_TRUE(log.Contains(R"(Witch.json: "object": "Enemy_Witch" already comes from Rat.json; skipped)")) << log.Text();
     EXPECT_TRUE(log.Contains(R"(Zz.json: "enemy": "Rat" already comes from Rat.json; skipped)")) << log.Text();
     ASSERT_EQ(catalog.Monsters().size(), 1u);
     EXPECT_EQ(catalog.Monsters()[0].enemy, Enemy::Rat);
+}
+
+// Copying a document walks it recursively: one nested a hundred thousand deep in its
+// sounds would overflow the stack, so it is refused as it is read.
+TEST_F(MonsterCatalogTest, AFileNestedPastTheLimitIsRefusedUnread) {
+    Write(folder.Path() / "Witch.json", R"({"enemy":"Witch","sounds":{"groups":)" + std::string(100000, '[') + std::string(100000, ']') + "}}");
+    LogCapture log;
+    const MonsterCatalog catalog = MonsterCatalog::Load(folder.Path());
+    EXPECT_TRUE(log.Contains("Witch.json: nests 100002 levels deep; the limit is 32; it stands as a plain figure")) << log.Text();
+    ASSERT_EQ(catalog.Monsters().size(), 1u);
+    EXPECT_TRUE(catalog.Monsters()[0].sounds.empty()) << "its built-in sounds play";
 }
 
 TEST(ShippedMonsterCatalogTest, EveryMonsterHasAFileThatReadsCleanWithABrainThatAnswers) {

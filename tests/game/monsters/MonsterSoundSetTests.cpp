@@ -4,6 +4,7 @@
 #include "engine/audio/AudioManager.h"
 #include "engine/audio/BuiltinSounds.h"
 #include "engine/audio/recording/RecordingAudioBackend.h"
+#include "engine/core/Log.h"
 #include "game/monsters/MonsterCatalog.h"
 #include "game/monsters/MonsterSoundSet.h"
 #include "game/prefabs/MonsterSoundPrefabs.h"
@@ -112,6 +113,21 @@ TEST_F(MonsterSoundSetTest, ASectionThatCannotBeMadeIsLoggedAndTheRestStillPlays
     EXPECT_TRUE(Variations("mmm").count("groan"));
     EXPECT_EQ(Samples("Enemy", "shout"), builtInShout) << "the built-in attack stays in place of the broken one";
     EXPECT_TRUE(audio.PlaySound("mmm").played);
+}
+
+// A few bytes asking for ten minutes of attack: refused at the limit, the built-in plays.
+TEST_F(MonsterSoundSetTest, ARecipePastItsLimitsIsRefusedAndTheBuiltInStays) {
+    MonsterRecord hostile;
+    hostile.file = "Witch.json";
+    hostile.voice.group = "mmm";
+    hostile.sounds = nlohmann::json::parse(
+        R"({"groups": [{"name": "Enemy", "variations": [{"name": "shout", "recipe": {"parts": [{"wave": "sine", "duration": 600}]}}]}]})");
+    const std::vector<float> builtInShout = Samples("Enemy", "shout");
+    LogCapture log;
+    MonsterSoundSet::Install(&hostile, nullptr, {});
+    EXPECT_TRUE(log.Contains(R"(Witch.json "sounds": group "Enemy", variation "shout": parts[0]: duration asks for 600 s; the limit is 30 s)"))
+        << log.Text();
+    EXPECT_EQ(Samples("Enemy", "shout"), builtInShout);
 }
 
 } // namespace

@@ -86,6 +86,35 @@ TEST_F(CoinsManagerTest, ASnapshotReplacesTheBalance) {
     EXPECT_TRUE(Events("Coins").empty());
 }
 
+// A balance read back out of its range (a hand-made record, a hostile snapshot) is
+// clamped with one log line, and a payment at the top saturates instead of wrapping round.
+TEST_F(CoinsManagerTest, ABalanceOutOfRangeIsClampedAndPaymentsSaturate) {
+    struct Case {
+        const char* what;
+        int32_t stored;
+        int32_t afterDailyStreak;
+        bool logged;
+    };
+    const Case cases[] = {
+        {"below zero", -500, 50, true},
+        {"just under the top", 999'999'990, 999'999'999, false},
+        {"at the top", 999'999'999, 999'999'999, false},
+        {"past the top", INT32_MAX, 999'999'999, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LogCapture log;
+        OpenWith(c.stored);
+        coins->AddCoinsForDailyStreak();
+        EXPECT_EQ(coins->GetCoinsAvailable(), c.afterDailyStreak);
+        EXPECT_EQ(CoinBalance::Load(), c.afterDailyStreak);
+        EXPECT_EQ(log.Contains("\"COINS\" holds " + std::to_string(c.stored) + ", outside 0..999999999"), c.logged) << log.Text();
+    }
+    OpenWith(10);
+    coins->SetCoinsFromSnapshot(-42);
+    EXPECT_EQ(CoinBalance::Load(), 0) << "a snapshot's balance is held to the same range";
+}
+
 struct PurchaseCase {
     const char* productId;
     int32_t balance;

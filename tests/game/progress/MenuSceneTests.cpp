@@ -5,6 +5,8 @@
 #include "MenuScreenTest.h"
 
 #include "engine/input/ScriptedInput.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/Localization.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/ads/AdsInitializer.h"
@@ -20,6 +22,8 @@
 #include "game/progress/StorePages.h"
 #include "game/progress/StreakManager.h"
 #include "game/progress/TimeCheating.h"
+
+#include <fstream>
 
 using namespace ng;
 
@@ -145,6 +149,23 @@ TEST_F(MenuSceneTest, TheKeysReachTheSideMenuAndBackCloses) {
     Run(0.1);
     EXPECT_FALSE(Shown(MenuNames::StreakWindow));
     EXPECT_EQ(services->scenes().ActiveSceneName(), "Menu");
+}
+
+TEST_F(MenuSceneTest, TheFirstVisitSaysWhenChangesCannotBeKept) {
+    OpenMenu();
+    EXPECT_EQ(FindInMenu(scene(), MenuNames::StorageNotice), nullptr) << "a store that saves needs no notice";
+
+    // A file stands where the data folder should be.
+    Storage::Close();
+    std::ofstream(data.Path() / "blocked") << "not a folder";
+    DataFolder::SetOverride(data.Path() / "blocked");
+    OpenMenu();
+    ASSERT_NE(FindInMenu(scene(), MenuNames::StorageNotice), nullptr);
+    EXPECT_TRUE(Shown(MenuNames::StorageNotice));
+    EXPECT_EQ(TextOf(MenuNames::StorageNotice), Localization::Get("ChangesNotKept"));
+
+    OpenMenu();
+    EXPECT_EQ(FindInMenu(scene(), MenuNames::StorageNotice), nullptr) << "the player is told once";
 }
 
 } // namespace

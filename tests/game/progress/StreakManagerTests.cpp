@@ -134,6 +134,7 @@ TEST_F(StreakManagerTest, TheOlderBuildsDayOfTheYearIsTakenOver) {
         {"launched long ago", 4, 200, 50, 1, false},
         {"the sixth of a streak of six", 6, today - 1, 350, 7, false},
         {"no streak yet: a first launch", 0, today - 1, 50, 1, true},
+        {"a day past any year", 4, INT32_MAX, 50, 1, false}, // read as the year's last, not overflowing to the day before
     };
     for (const LegacyDayCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -145,6 +146,28 @@ TEST_F(StreakManagerTest, TheOlderBuildsDayOfTheYearIsTakenOver) {
         EXPECT_EQ(StoredDay(), "2027-01-05");
         EXPECT_EQ(Preferences().HasKey("LAST_LAUNCH_DAY"), c.keyLeft);
         Preferences().DeleteKey("LAST_LAUNCH_DAY");
+    }
+}
+
+// A stored streak out of its range is clamped with one log line; at the top it stays there.
+TEST_F(StreakManagerTest, AStreakOutOfRangeIsClampedAndSaturates) {
+    struct Case {
+        const char* what;
+        int stored;
+        int streakAfter;
+        bool logged;
+    };
+    const Case cases[] = {
+        {"below zero", -7, 1, true},
+        {"at the top", INT32_MAX, INT32_MAX, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Store(c.stored, "2027-01-04");
+        LogCapture log;
+        VisitOn(FirstDay);
+        EXPECT_EQ(StoredStreak(), c.streakAfter);
+        EXPECT_EQ(log.Contains("\"STREAK\" holds " + std::to_string(c.stored)), c.logged) << log.Text();
     }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 using namespace ng;
 
@@ -109,6 +110,43 @@ TEST(LevelGeometry, CeilingsAreTheSlabUndersidesApartFromTheFloors) {
     for (const MeshPart& part : geometry.parts) {
         for (uint32_t index : part.indices) ASSERT_LT(index, part.vertices.size()) << part.material;
     }
+}
+
+} // namespace
+
+namespace {
+
+// The renderer leaves out and lights each block of a part on its own, so the blocks must
+// cover every triangle once, and each must keep to one storey and one block of the plan.
+TEST(LevelGeometry, EachPartIsCutIntoBlocksOfOneStoreyAndOneSquareOfThePlan) {
+    auto result = LevelParser::Load(NIGHTGLASS_CONTENT_LEVELS "/mansion.level");
+    ASSERT_TRUE(result.level) << result.error.Describe();
+    const LevelFile& level = *result.level;
+    const LevelGeometry geometry = LevelGeometry::Build(level);
+    const float side = LevelGeometry::BlockCells * level.cellSize;
+    size_t blocks = 0;
+    for (const MeshPart& part : geometry.parts) {
+        SCOPED_TRACE(part.material);
+        uint32_t next = 0;
+        for (const IndexRun& block : part.blocks) {
+            ASSERT_EQ(block.first, next) << "the runs follow each other without gaps";
+            ASSERT_GT(block.count, 0u);
+            next += block.count;
+            Vector3 low = part.vertices[part.indices[block.first]], high = low;
+            for (uint32_t i = block.first; i < block.first + block.count; ++i) {
+                const Vector3 v = part.vertices[part.indices[i]];
+                low = {std::min(low.x, v.x), std::min(low.y, v.y), std::min(low.z, v.z)};
+                high = {std::max(high.x, v.x), std::max(high.y, v.y), std::max(high.z, v.z)};
+            }
+            EXPECT_LE(high.x - low.x, side + 1e-4f);
+            EXPECT_LE(high.z - low.z, side + 1e-4f);
+            EXPECT_EQ(std::floor(low.x / side + 1e-4f), std::floor(high.x / side - 1e-4f)) << "within one block";
+            EXPECT_LE(high.y - low.y, level.wallHeight + 0.7f) << "within one storey (a ramp rises to the next floor)";
+        }
+        EXPECT_EQ(next, part.indices.size()) << "every triangle is in a block";
+        blocks += part.blocks.size();
+    }
+    EXPECT_GT(blocks, geometry.parts.size() * level.floors.size()) << "more than one block a storey";
 }
 
 } // namespace
