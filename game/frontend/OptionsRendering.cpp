@@ -20,9 +20,8 @@ struct Step {
     QualityPreset preset;
     std::string_view term;
 };
-constexpr Step Steps[] = {{QualityPreset::Low, "OptionsQualityLow"},
-                          {QualityPreset::Medium, "OptionsQualityMedium"},
-                          {QualityPreset::High, "OptionsQualityHigh"}};
+constexpr std::string_view Terms[] = {"OptionsQualityLow", "OptionsQualityMedium", "OptionsQualityHigh"};
+constexpr Step Steps[] = {{QualityPreset::Low, Terms[0]}, {QualityPreset::Medium, Terms[1]}, {QualityPreset::High, Terms[2]}};
 constexpr SettingRange StepRange{0, 2};
 
 const Step& StepAt(float value) {
@@ -40,6 +39,8 @@ void ShowStep(Text* label, const Step& step) {
 }
 
 } // namespace
+
+std::span<const std::string_view> OptionsRendering::QualityTerms() { return Terms; }
 
 void OptionsRendering::Start() {
     const float scale = RenderOptions::RenderScale();

@@ -8,6 +8,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 
+#include <span>
+#include <string_view>
+
 namespace ng {
 
 class Slider;
@@ -23,6 +26,9 @@ public:
     void Start() override;
     void SetScale(float value);
     void SetQuality(float step); // 0 low, 1 medium, 2 high
+
+    // The word of each quality step, left to right.
+    static std::span<const std::string_view> QualityTerms();
 };
 
 } // namespace ng

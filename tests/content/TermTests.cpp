@@ -15,6 +15,7 @@
 #include "game/frontend/CaptionSounds.h"
 #include "game/frontend/KeyBindings.h"
 #include "game/frontend/LevelScrollViewCell.h"
+#include "game/frontend/OptionsRendering.h"
 #include "game/frontend/WhatsNewLog.h"
 #include "game/player/PlayerActions.h"
 #include "game/progress/StoreCatalog.h"
@@ -102,6 +103,11 @@ std::vector<std::string> ReleaseNotes() {
     return terms;
 }
 
+std::vector<std::string> QualityNames() {
+    const auto terms = OptionsRendering::QualityTerms();
+    return {terms.begin(), terms.end()};
+}
+
 // The name of every action the player can bind, and of every key and button shown for one.
 std::vector<std::string> ActionNames() {
     std::vector<std::string> terms;
@@ -124,6 +130,7 @@ std::vector<terms::TermFamily> Families() {
         {"game/scenes/MenuStoreWindow.cpp", "item.nameTerm", StoreItemNames},
         {"game/frontend/Captions.cpp", "line.term", CaptionTermsSaid},
         {"game/frontend/WhatsNewLog.cpp", "release.term", ReleaseNotes},
+        {"game/frontend/OptionsRendering.cpp", "step.term", QualityNames},
         {"game/frontend/KeyBindings.cpp", R"("Action_" + std::string(action))", ActionNames},
         {"game/frontend/KeyBindings.cpp", R"("Key_" + std::string(KeyName(key)))", KeyNames},
         {"game/frontend/LevelScrollViewCell.cpp", "wanted.text", LevelCellTerms},
