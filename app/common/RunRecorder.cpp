@@ -16,6 +16,14 @@ namespace ng {
 RunRecorder::RunRecorder(std::unique_ptr<InputBackend> inner_, std::string path_, uint32_t seed_)
     : inner(std::move(inner_)), path(std::move(path_)), seed(seed_) {}
 
+RunRecorder* RunRecorder::WrapIfAsked(std::unique_ptr<InputBackend>& backend, const std::string& path, uint32_t seed) {
+    if (path.empty()) return nullptr;
+    auto recording = std::make_unique<RunRecorder>(std::move(backend), path, seed);
+    RunRecorder* recorder = recording.get();
+    backend = std::move(recording);
+    return recorder;
+}
+
 void RunRecorder::Attach(SceneManager& scenes_, std::vector<std::string> levels_) {
     scenes = &scenes_;
     levels = std::move(levels_);

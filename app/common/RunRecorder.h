@@ -23,6 +23,10 @@ class RunRecorder final : public InputBackend {
 public:
     RunRecorder(std::unique_ptr<InputBackend> inner, std::string path, uint32_t seed);
 
+    // With a `path` asked for, puts a recorder between `backend` and the game and returns
+    // it; with none, leaves `backend` as it is and returns null.
+    static RunRecorder* WrapIfAsked(std::unique_ptr<InputBackend>& backend, const std::string& path, uint32_t seed);
+
     InputBackend& Inner() { return *inner; }
     // Watches `scenes` for the first of `levels` to be built.
     void Attach(SceneManager& scenes, std::vector<std::string> levels);

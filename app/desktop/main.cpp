@@ -117,12 +117,7 @@ int Run(const desktop::DesktopOptions& options, const std::string& fontPath) {
     Random::Seed(static_cast<uint32_t>(options.seed));
     // A recording stands between the controls and the game and keeps what they hand over.
     std::unique_ptr<InputBackend> backend = std::move(controlsOwned);
-    RunRecorder* recorder = nullptr;
-    if (!options.record.empty()) {
-        auto recording = std::make_unique<RunRecorder>(std::move(backend), options.record, options.seed);
-        recorder = recording.get();
-        backend = std::move(recording);
-    }
+    RunRecorder* recorder = RunRecorder::WrapIfAsked(backend, options.record, options.seed);
 
     GameServices services(AudioBackendKind::OpenAL, std::move(backend));
     if (recorder) recorder->Attach(services.scenes(), services.levels());

@@ -274,12 +274,7 @@ int Simulate(const sim::SimOptions& options) {
     ScriptedInput& input = *scripted;
     std::unique_ptr<InputBackend> backend = std::move(scripted);
     // The recorder stands where the desktop game's does: between the input and the game.
-    RunRecorder* recorder = nullptr;
-    if (!options.record.empty()) {
-        auto recording = std::make_unique<RunRecorder>(std::move(backend), options.record, options.seed);
-        recorder = recording.get();
-        backend = std::move(recording);
-    }
+    RunRecorder* recorder = RunRecorder::WrapIfAsked(backend, options.record, options.seed);
     GameServices services(AudioBackendKind::Timing, std::move(backend));
     if (recorder) recorder->Attach(services.scenes(), services.levels());
     if (!options.validate.empty()) return Validate(services, options.validate);
